@@ -1,0 +1,14 @@
+// The headless front end: `plinth CMD ...` prints what the windows would show.
+#pragma once
+
+#include <string_view>
+
+namespace plinth::cli {
+
+// True when arg names a sub-command (or asks for --help), so main() runs no GUI.
+bool isCommand(std::string_view arg);
+
+// Runs the sub-command in argv[1]; returns 0 on success, 1 on a failure, 2 on wrong usage.
+int run(int argc, char** argv);
+
+} // namespace plinth::cli

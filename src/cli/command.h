@@ -1,0 +1,46 @@
+// What every sub-command shares: its arguments, the session on a private work file, the
+// language of its messages, and finding an image's file by the name the main window shows.
+#pragma once
+
+#include "core/session.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace plinth::cli {
+
+constexpr int exitOk = 0;
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+struct Context {
+    QStringList arguments; // the program name, the command, then its arguments
+    std::ostream& out;
+    std::ostream& err;
+    Session session; // its workFile is a private temporary file, never ~/atari.tmp
+};
+
+// Parses the command's options (adds --help and --lang) and checks the count of positional
+// arguments; prints usage and returns false on wrong usage. Sets session.SPX from --lang.
+bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxPositional);
+
+// Loads IMAGE into the private work file and lists its root directory; prints the
+// system's message and returns false when the image is refused.
+bool loadImage(Context& ctx, const std::string& path);
+
+// Finds FILE ("DOS.SYS", "GAMES>PACMAN.COM", "GAMES/PACMAN.COM"; blanks ignored, any case),
+// enters its sub-directories, and returns its index in ALISTE; prints a message and
+// returns -1 when there is none.
+int findFile(Context& ctx, std::string_view name);
+
+// Prints a message of the system's tables or an I/O error to stderr.
+void fail(Context& ctx, std::string_view message);
+
+// Writes UTF-8 lines to stdout, one per line.
+void printBytesLines(Context& ctx, const std::vector<std::string>& byteLines);
+
+} // namespace plinth::cli

@@ -1,0 +1,12 @@
+// The sub-commands; each returns the process exit code.
+#pragma once
+
+#include "cli/command.h"
+
+namespace plinth::cli {
+
+int cmdInfo(Context& ctx);
+int cmdLs(Context& ctx);
+int cmdGet(Context& ctx);
+
+} // namespace plinth::cli

@@ -1,0 +1,38 @@
+// The Atari DOS 2 / MyDOS directory and the free-sector count.
+//
+// A directory is a run of consecutive sectors (the root: 361..368) of 16-byte entries:
+// flag, length in sectors (LE), first sector (LE), 8 name and 3 extension characters.
+// Flags 0x42 0x62 0x43 0x03 0x23 are files, 0x10 a MyDOS sub-directory whose length and
+// first sector describe its own directory run, 0x00 ends the directory, anything else
+// (deleted 0x80) is skipped. The VTOC is sector 360; its bytes 3..4 count free sectors.
+#pragma once
+
+#include "core/session.h"
+
+#include <cstdint>
+
+namespace plinth {
+
+constexpr std::uint8_t FLAG_SUBDIR = 0x10;
+constexpr std::int32_t ROOT_DIR_SECTOR = 361;
+constexpr std::int32_t ROOT_DIR_SIZE = 8;
+constexpr std::int32_t VTOC_SECTOR = 360;
+
+// Reads the level STAPEL[STX] into ALISTE; returns the index of the last entry, -1 for none.
+// Stops at 128 entries. Throws IoError when a directory sector lies beyond the work file.
+std::int32_t ATLISTE(Session& s);
+
+// Reorders ALISTE[0..MAX] by SRT (0 directory order, 1 name, 2 extension) with the
+// selection sort whose exchanges decide where equal keys end up.
+void ATSORT(Session& s, std::int32_t MAX);
+
+// Free sectors from the VTOC. Throws IoError when sector 360 is missing.
+std::int32_t ATFREI(Session& s);
+
+// Empties NR and NAME of all 128 entries; the other fields keep their values.
+void APUFFERCLEAR(Session& s);
+
+// The display name of a directory entry from its 11 raw name bytes and its flag.
+std::string entryName(const std::uint8_t* raw11, std::uint8_t ATTR);
+
+} // namespace plinth

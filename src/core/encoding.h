@@ -1,0 +1,19 @@
+// The one mapping from the program's byte strings to Unicode.
+//
+// Printable ASCII stays itself, tab, line feed and carriage return stay themselves, and
+// every other byte shows as its code page 437 glyph (0x81 'ü', 0x84 'ä', 0x11 '◄', 0x07 '•').
+// The text conversion of Atari files produces the German umlauts at their code page 437
+// positions, so they come out right. Byte 0 shows as a blank.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plinth {
+
+char16_t byteToUnicode(unsigned char byte);
+
+// The bytes as UTF-8, for the command line and saved text.
+std::string bytesToUtf8(std::string_view bytes);
+
+} // namespace plinth

@@ -1,0 +1,31 @@
+// Reading an Atari file along its sector chain into APUFFER.
+//
+// The last three bytes of every data sector form the link: byte L-3 bits 1..0 (all eight
+// bits with MSK 255 on disks above 1040 sectors) are the high part of the next sector,
+// byte L-2 its low byte, byte L-1 the count of data bytes from byte 0. A next sector of 0
+// or of SEK_MAX and above ends the file. A chain that loops ends at PUFF_MAX bytes.
+#pragma once
+
+#include "core/session.h"
+
+#include <cstdint>
+#include <string>
+
+namespace plinth {
+
+// Reads the file starting at sector S_NR; returns the index of the last byte (length - 1).
+// At most PUFF_MAX bytes are stored. Throws IoError when a sector lies beyond the work file.
+std::int32_t LESEFILE(Session& s, std::int32_t S_NR);
+
+// Reads the file as text: unpacks the packed text format (KENNUNG at the start), then
+// converts ATASCII with KONVERT. Returns the index of the last text byte.
+std::int32_t LESETEXT(Session& s, std::int32_t S_NR);
+
+// Converts APUFFER[0..MAX_IX] from ATASCII to PC text in place (EOLC becomes 13).
+void KONVERT(Session& s, std::int32_t MAX_IX);
+
+// Writes APUFFER[0..LN] to the PC file ZK through a temporary file in the same folder;
+// returns an I/O status number (0 on success).
+int SAVEFILE(const Session& s, const std::string& ZK, std::int32_t LN);
+
+} // namespace plinth

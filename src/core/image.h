@@ -1,0 +1,94 @@
+// Disk images and the work file.
+//
+// An image file (ATR with its 16-byte header, or headerless XFD) is checked by SEKFORMAT,
+// which sets the geometry, and copied without its header into the work file by LESEPCFILE.
+// Everything after that reads the work file only: sector n is the record at offset
+// (n - 1) * SEK_LN, with 256-byte records exactly when SEK_LN is 256, and no special case
+// for the boot sectors 1..3 of a double-density disk. A double-density ATR that stores
+// sectors 1..3 with 128 bytes is therefore read shifted, as Atari tools of that era did.
+//
+// Every sector access opens the work file, moves one record and closes it again. A sector
+// the work file cannot provide throws IoError; the caller decides what the user sees.
+#pragma once
+
+#include "core/session.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace plinth {
+
+// I/O status numbers of IOSTA and IoError; 0 is success.
+namespace io {
+constexpr int Ok = 0;
+constexpr int AccessDenied = 5; // "File RO - access denied"
+constexpr int NotFound = 2;
+constexpr int NotReadable = 100; // reading past the end of a file
+constexpr int DiskFull = 101; // a failed write
+constexpr int DiskReadOnly = 150;
+} // namespace io
+
+// A sector or file operation on the work file that failed; status is an I/O status number.
+class IoError : public std::runtime_error {
+public:
+    explicit IoError(int status);
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+// The text of an I/O status number; English in both languages.
+std::string IO_FEHLER(int ERR);
+
+// Outcome of SEKFORMAT.
+enum class FormatCheck {
+    Accepted,
+    NotOpened, // the file could not be opened (a directory, say); nothing is shown
+    Corrupt, // ERRMSG[1] "Corrupt image file"
+    Unknown, // ERRMSG[2] "unknown size"
+};
+
+// Sets STAMMPFAD and TEMPPFAD from $HOME (the system's temporary directory when empty),
+// workFile to TEMPPFAD + "/atari.tmp", and creates the empty work file (status in IOSTA).
+void TMPPFAD(Session& s);
+
+// Checks the image NAME in s.pcDirectory and sets SEK_LN, SEK_MAX, DD, MSK, FGROESSE.
+FormatCheck SEKFORMAT(Session& s, const std::string& NAME);
+
+// Copies the image NAME into the work file without its header; sets IOSTA and SPARTA.
+// Call only after SEKFORMAT accepted the image.
+void LESEPCFILE(Session& s, const std::string& NAME);
+
+// Reads sector S_NR into APUFFER[0..]; returns the record size (128 or 256).
+int READATSEKTOR(Session& s, std::int32_t S_NR);
+
+// Writes APUFFER[0..record size - 1] as sector S_NR.
+void WRITEATSEKTOR(Session& s, std::int32_t S_NR);
+
+// Deletes the work file; a missing file is no error.
+void LOESCHETEMP(const Session& s);
+
+// Reads whole sectors of the work file through one open handle, for the directory and
+// file readers that walk many sectors in one operation.
+class WorkFileReader {
+public:
+    explicit WorkFileReader(const Session& s); // throws IoError when the file cannot be opened
+    ~WorkFileReader();
+    WorkFileReader(const WorkFileReader&) = delete;
+    WorkFileReader& operator=(const WorkFileReader&) = delete;
+
+    // The record of sector S_NR (1-based); throws IoError when the work file ends before it.
+    std::span<const std::uint8_t> sector(std::int32_t S_NR);
+    int recordSize() const { return recordSize_; }
+
+private:
+    std::FILE* file_;
+    int recordSize_;
+    std::uint8_t buffer_[256];
+};
+
+} // namespace plinth

@@ -1,0 +1,47 @@
+// The PC side: listing a directory of disk images and classifying Atari files.
+#pragma once
+
+#include "core/session.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plinth {
+
+// The file types of an Atari entry; the value is the index of its text in H_STA.
+enum class FileType {
+    Directory = 1,
+    Comment = 2,
+    Data = 3,
+    Binary = 4,
+    Text = 5,
+    Source = 6,
+    Picture = 7,
+    Charset = 8,
+    Basic = 9,
+};
+
+// Empties PLISTE[0..255].
+void PPUFFERCLEAR(Session& s);
+
+// Lists DIR (ending in '/'): writable sub-directories (read-only ones on UDF media) as
+// "[name]", then the images matching *.atr, *.ATR, *.xfd, *.XFD in this order. Returns the
+// index of the last entry, -1 for none; stops at 512 entries.
+std::int32_t PCLISTE(Session& s, const std::string& DIR);
+
+// The PcList line of one entry: the name, and for a size above 0 blanks up to at least
+// 21 characters (at least one) and the size in decimal.
+std::string pcListLine(const PFILES& entry);
+
+// "FAT32", "CDFS", "EXT3/4", "UDF", "NTFS", "" for any other type, "unknown" when the
+// query fails; "" when the path cannot be opened.
+std::string GETFILESYSTEM(const std::string& PFAD);
+
+// The extension (up to three characters after a '.' within the last four) or "".
+std::string SUCHEEXT(std::string_view ZK);
+
+// The type of an extension by the extension lists of the session.
+FileType FILETYP(const Session& s, std::string_view ZK);
+
+} // namespace plinth

@@ -1,0 +1,8 @@
+#include "cli/cli.h"
+#include "shell/ui/app.h"
+
+// With a sub-command plinth runs headless; otherwise it is the desktop program.
+int main(int argc, char** argv) {
+    if (argc > 1 && plinth::cli::isCommand(argv[1])) return plinth::cli::run(argc, argv);
+    return plinth::runGui(argc, argv);
+}
