@@ -1,0 +1,1 @@
+#include "diskwriter/diskwriter.h"
