@@ -42,6 +42,10 @@ extern const std::array<TextPair, 10> ERRMSG;
 // The language choice items of the settings dialog: "Deutsch", "English".
 extern const std::array<std::string_view, 2> SPRACHLISTE;
 
+// The sort-tab captions (unsorted, by name, by extension), German and English.
+extern const std::array<std::string_view, 3> TABDLISTE;
+extern const std::array<std::string_view, 3> TABELISTE;
+
 // Entry k of a table in the language SPX; any SPX other than 2 reads German.
 std::string_view TX(StringTable table, int k, int SPX);
 
