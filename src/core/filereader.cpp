@@ -1,1 +1,205 @@
 #include "core/filereader.h"
+
+#include "core/image.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 6> KENNUNG = {0xFF, 0xF0, 0xE1, 0xE3, 0xEB, 0xFE};
+constexpr std::uint8_t copyCode = 0x7E;
+constexpr std::uint8_t runCode = 0x7F;
+
+// Walks a file's sector chain one byte at a time. A byte is delivered before the sector's
+// count is checked, so a sector with count 0 still gives its byte 0.
+class ChainReader {
+  public:
+    ChainReader(Session& s, std::int32_t first)
+        : reader_(s), sector_(first), sekMax_(s.SEK_MAX), msk_(s.MSK) {
+        load();
+    }
+
+    bool ended() const { return ended_; }
+    std::span<const std::uint8_t> firstBytes() const { return data_; }
+    void skip(int count) { position_ = count; }
+
+    std::uint8_t next() {
+        if (position_ == 0) load();
+        const std::uint8_t byte = data_[static_cast<std::size_t>(position_)];
+        if (++position_ >= count_) follow();
+        return byte;
+    }
+
+  private:
+    void load() {
+        data_ = reader_.sector(sector_);
+        // A count reaching into the link bytes (possible in a 128-byte sector) is cut to
+        // the data area, so no link byte is ever delivered as data.
+        const int dataArea = static_cast<int>(data_.size()) - 3;
+        count_ = std::min<int>(data_.back(), dataArea);
+    }
+
+    void follow() {
+        const std::size_t l = data_.size();
+        sector_ = ((data_[l - 3] & msk_) << 8) | data_[l - 2];
+        position_ = 0;
+        ended_ = !(sector_ > 0 && sector_ < sekMax_);
+    }
+
+    WorkFileReader reader_;
+    std::int32_t sector_;
+    std::int32_t sekMax_;
+    std::uint8_t msk_;
+    std::span<const std::uint8_t> data_;
+    int count_ = 0;
+    int position_ = 0;
+    bool ended_ = false;
+};
+
+bool isPacked(std::span<const std::uint8_t> firstSector) {
+    return std::equal(KENNUNG.begin(), KENNUNG.end(), firstSector.begin());
+}
+
+// First pass over a packed text: resolves copies; run codes stay as they stand. A copy
+// whose distance is 0 or reaches before the text start adds nothing; a code cut off by
+// the end of the file ends the text.
+std::vector<std::uint8_t> unpackCopies(ChainReader& chain, std::size_t limit) {
+    std::vector<std::uint8_t> text;
+    while (!chain.ended() && text.size() < limit) {
+        const std::uint8_t a = chain.next();
+        if (a != copyCode) {
+            text.push_back(a);
+            continue;
+        }
+        if (chain.ended()) break;
+        const std::uint8_t x = chain.next();
+        if (x == 0) {
+            text.push_back(copyCode);
+            continue;
+        }
+        if (chain.ended()) break;
+        const std::uint8_t y = chain.next();
+        const std::size_t distance = static_cast<std::size_t>((x >> 6) * 256 + y);
+        if (distance == 0 || distance > text.size()) continue;
+        for (int n = x & 0x3F; n > 0 && text.size() < limit; --n)
+            text.push_back(text[text.size() - distance]);
+    }
+    return text;
+}
+
+// Second pass: 0x7F 0 is one 0x7F, 0x7F n c is n copies of c. A run code cut off by the
+// end of the text is kept as it is.
+std::vector<std::uint8_t> expandRuns(const std::vector<std::uint8_t>& in, std::size_t limit) {
+    std::vector<std::uint8_t> out;
+    out.reserve(std::min(in.size(), limit));
+    for (std::size_t j = 0; j < in.size() && out.size() < limit; ++j) {
+        if (in[j] != runCode || j + 1 >= in.size()) {
+            out.push_back(in[j]);
+        } else if (in[j + 1] == 0) {
+            out.push_back(runCode);
+            ++j;
+        } else if (j + 2 < in.size()) {
+            out.insert(out.end(), std::min<std::size_t>(in[j + 1], limit - out.size()), in[j + 2]);
+            j += 2;
+        } else {
+            out.push_back(in[j]);
+        }
+    }
+    return out;
+}
+
+std::uint8_t convertByte(std::uint8_t a, std::uint8_t eol) {
+    if (a >= 160 && a <= 250) a = 0;
+    if (a == eol) return 13;
+    if (a >= 32 && a <= 122) return a;
+    switch (a) {
+    case 9:
+        return 9;
+    case 10:
+        return 0x81; // ü
+    case 11:
+        return 0x84; // ä
+    case 12:
+        return 0x99; // Ö
+    case 15:
+        return 0x94; // ö
+    case 16:
+        return 0x9A; // Ü
+    case 123:
+        return 0x8E; // Ä
+    case 125:
+        return 0x0C;
+    case 127:
+        return 0x09;
+    default:
+        return '.';
+    }
+}
+
+std::size_t bufferLimit(const Session& s) {
+    return static_cast<std::size_t>(std::clamp(s.PUFF_MAX, 0, APUFFER_SIZE - 1));
+}
+
+} // namespace
+
+std::int32_t LESEFILE(Session& s, std::int32_t S_NR) {
+    ChainReader chain(s, S_NR);
+    const std::size_t limit = bufferLimit(s);
+    std::size_t ix = 0;
+    while (!chain.ended() && ix < limit)
+        s.APUFFER[ix++] = chain.next();
+    return static_cast<std::int32_t>(ix) - 1;
+}
+
+std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
+    ChainReader chain(s, S_NR);
+    const std::size_t limit = bufferLimit(s);
+    std::vector<std::uint8_t> text;
+    if (isPacked(chain.firstBytes())) {
+        chain.skip(static_cast<int>(KENNUNG.size()));
+        text = expandRuns(unpackCopies(chain, limit), limit);
+    } else {
+        while (!chain.ended() && text.size() < limit)
+            text.push_back(chain.next());
+    }
+    std::copy(text.begin(), text.end(), s.APUFFER.begin());
+    const auto last = static_cast<std::int32_t>(text.size()) - 1;
+    KONVERT(s, last);
+    return last;
+}
+
+void KONVERT(Session& s, std::int32_t MAX_IX) {
+    const std::int32_t last = std::min(MAX_IX, APUFFER_SIZE - 1);
+    for (std::int32_t i = 0; i <= last; ++i)
+        s.APUFFER[static_cast<std::size_t>(i)] =
+            convertByte(s.APUFFER[static_cast<std::size_t>(i)], s.EOLC);
+}
+
+int SAVEFILE(const Session& s, const std::string& ZK, std::int32_t LN) {
+    const std::string temp = ZK + ".plinth-part";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return errno == ENOSPC ? io::DiskFull : io::AccessDenied;
+    const auto count = static_cast<std::size_t>(std::clamp(LN + 1, 0, APUFFER_SIZE));
+    const bool written = std::fwrite(s.APUFFER.data(), 1, count, file) == count;
+    const bool closed = std::fclose(file) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        std::filesystem::remove(temp, ec);
+        return io::DiskFull;
+    }
+    std::filesystem::rename(temp, ZK, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return io::AccessDenied;
+    }
+    return io::Ok;
+}
+
+} // namespace plinth

@@ -1,1 +1,247 @@
 #include "core/image.h"
+
+#include "core/text.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace plinth {
+
+namespace {
+
+constexpr int atrHeaderSize = 16;
+constexpr std::uint8_t spartaMark = 0x80; // byte 7 of sector 1 on a SpartaDOS disk
+
+struct XfdGeometry {
+    std::int64_t fileSize;
+    std::int32_t sectorSize;
+    std::int32_t sectors;
+};
+
+constexpr std::array<XfdGeometry, 4> xfdSizes = {{
+    {92160, 128, 720},
+    {133120, 128, 1040},
+    {184320, 256, 720},
+    {368640, 256, 1440},
+}};
+
+std::string upperExtension(const std::string& name) {
+    std::string ext = name.size() >= 3 ? name.substr(name.size() - 3) : name;
+    for (char& c : ext)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return ext;
+}
+
+std::string imagePath(const Session& s, const std::string& name) {
+    return s.pcDirectory + "/" + name;
+}
+
+int statusFromErrno(int fallback) {
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return io::AccessDenied;
+    case ENOENT:
+        return io::NotFound;
+    case ENOSPC:
+        return io::DiskFull;
+    case EROFS:
+        return io::DiskReadOnly;
+    default:
+        return fallback;
+    }
+}
+
+FormatCheck checkXfd(Session& s) {
+    for (const XfdGeometry& g : xfdSizes) {
+        if (g.fileSize == s.FGROESSE) {
+            s.SEK_LN = g.sectorSize;
+            s.SEK_MAX = g.sectors;
+            return FormatCheck::Accepted;
+        }
+    }
+    PIEP();
+    return FormatCheck::Corrupt;
+}
+
+// An ATR header may state twice the stored data (a common writer bug); such an image is
+// accepted when halving the sector count makes the file size match exactly.
+FormatCheck checkAtr(Session& s, const std::array<std::uint8_t, atrHeaderSize>& h) {
+    if (h[0] != 0x96 || h[1] != 0x02) {
+        PIEP();
+        return FormatCheck::Unknown;
+    }
+    s.SEK_LN = h[4] | (h[5] << 8);
+    if (s.SEK_LN == 0) {
+        PIEP();
+        return FormatCheck::Corrupt;
+    }
+    const std::int64_t paragraphs = (h[2] | (h[3] << 8)) + h[6] * 65536;
+    s.SEK_MAX = static_cast<std::int32_t>(paragraphs * 16 / s.SEK_LN);
+    const auto dataSize = [&] {
+        return static_cast<std::int64_t>(s.SEK_LN) * s.SEK_MAX + atrHeaderSize;
+    };
+    if (dataSize() > s.FGROESSE) {
+        s.SEK_MAX /= 2;
+        if (dataSize() != s.FGROESSE) {
+            PIEP();
+            return FormatCheck::Corrupt;
+        }
+    }
+    return FormatCheck::Accepted;
+}
+
+} // namespace
+
+IoError::IoError(int status) : std::runtime_error(IO_FEHLER(status)), status_(status) {}
+
+std::string IO_FEHLER(int ERR) {
+    switch (ERR) {
+    case 5:
+        return "File RO - access denied";
+    case 100:
+        return "File not readable";
+    case 101:
+        return "Disk full";
+    case 150:
+        return "Disk RO";
+    case 152:
+        return "Drive not ready";
+    case 157:
+        return "Unknown disk size";
+    case 159:
+        return "Printer has no paper";
+    case 160:
+        return "Printer not ready";
+    default:
+        return "I/O-Error #" + std::to_string(ERR);
+    }
+}
+
+void TMPPFAD(Session& s) {
+    const char* home = std::getenv("HOME");
+    std::string dir = home && *home ? home : std::filesystem::temp_directory_path().string();
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    s.STAMMPFAD = dir;
+    s.TEMPPFAD = dir;
+    s.workFile = s.TEMPPFAD + "/atari.tmp";
+    std::ofstream file(s.workFile, std::ios::binary | std::ios::trunc);
+    s.IOSTA = file ? io::Ok : statusFromErrno(io::AccessDenied);
+}
+
+FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
+    s.MSK = 3;
+    const std::string path = imagePath(s, NAME);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        s.IOSTA = io::NotReadable;
+        return FormatCheck::NotOpened;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        s.IOSTA = statusFromErrno(io::NotReadable);
+        return FormatCheck::NotOpened;
+    }
+    s.IOSTA = io::Ok;
+    file.seekg(0, std::ios::end);
+    s.FGROESSE = static_cast<std::int64_t>(file.tellg());
+    file.seekg(0);
+    std::array<std::uint8_t, atrHeaderSize> header{};
+    file.read(reinterpret_cast<char*>(header.data()), atrHeaderSize);
+
+    const FormatCheck result = upperExtension(NAME) == "XFD" ? checkXfd(s) : checkAtr(s, header);
+    s.DD = s.SEK_LN == 256;
+    if (s.SEK_MAX > 1040) s.MSK = 255;
+    return result;
+}
+
+// Copies in 16-byte blocks like the original tool: a trailing partial block is dropped.
+void LESEPCFILE(Session& s, const std::string& NAME) {
+    std::ifstream in(imagePath(s, NAME), std::ios::binary);
+    if (!in) {
+        s.IOSTA = statusFromErrno(io::NotReadable);
+        return;
+    }
+    std::ofstream out(s.workFile, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        s.IOSTA = statusFromErrno(io::AccessDenied);
+        return;
+    }
+    if (upperExtension(NAME) == "ATR") in.seekg(atrHeaderSize);
+    std::vector<char> chunk(1 << 20);
+    std::streamsize carry = 0;
+    while (in) {
+        in.read(chunk.data() + carry, static_cast<std::streamsize>(chunk.size()) - carry);
+        const std::streamsize have = carry + in.gcount();
+        const std::streamsize whole = have - have % atrHeaderSize;
+        if (!out.write(chunk.data(), whole)) {
+            s.IOSTA = statusFromErrno(io::DiskFull);
+            return;
+        }
+        carry = have - whole;
+        std::copy(chunk.data() + whole, chunk.data() + have, chunk.data());
+    }
+    if (in.bad()) {
+        s.IOSTA = io::NotReadable;
+        return;
+    }
+    out.close();
+    if (!out) {
+        s.IOSTA = statusFromErrno(io::DiskFull);
+        return;
+    }
+    s.IOSTA = io::Ok;
+    std::ifstream work(s.workFile, std::ios::binary);
+    std::array<std::uint8_t, atrHeaderSize> first{};
+    work.read(reinterpret_cast<char*>(first.data()), atrHeaderSize);
+    s.SPARTA = work.gcount() > 7 && first[7] == spartaMark;
+}
+
+int READATSEKTOR(Session& s, std::int32_t S_NR) {
+    WorkFileReader reader(s);
+    const auto record = reader.sector(S_NR);
+    std::copy(record.begin(), record.end(), s.APUFFER.begin());
+    return reader.recordSize();
+}
+
+void WRITEATSEKTOR(Session& s, std::int32_t S_NR) {
+    const int size = s.DD ? 256 : 128;
+    if (S_NR < 1) throw IoError(io::NotReadable);
+    std::FILE* file = std::fopen(s.workFile.c_str(), "r+b");
+    if (!file) throw IoError(statusFromErrno(io::AccessDenied));
+    const long offset = static_cast<long>(S_NR - 1) * size;
+    // A sector beyond the end of the work file is an error, not a reason to grow the image.
+    const bool ok = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) >= offset + size &&
+                    std::fseek(file, offset, SEEK_SET) == 0 &&
+                    std::fwrite(s.APUFFER.data(), 1, static_cast<std::size_t>(size), file) ==
+                        static_cast<std::size_t>(size);
+    const bool closed = std::fclose(file) == 0;
+    if (!ok || !closed) throw IoError(io::DiskFull);
+}
+
+void LOESCHETEMP(const Session& s) {
+    std::error_code ignored;
+    std::filesystem::remove(s.workFile, ignored);
+}
+
+WorkFileReader::WorkFileReader(const Session& s)
+    : file_(std::fopen(s.workFile.c_str(), "rb")), recordSize_(s.DD ? 256 : 128), buffer_{} {
+    if (!file_) throw IoError(statusFromErrno(io::NotReadable));
+}
+
+WorkFileReader::~WorkFileReader() {
+    std::fclose(file_);
+}
+
+std::span<const std::uint8_t> WorkFileReader::sector(std::int32_t S_NR) {
+    const auto size = static_cast<std::size_t>(recordSize_);
+    if (S_NR < 1 || std::fseek(file_, static_cast<long>(S_NR - 1) * recordSize_, SEEK_SET) != 0 ||
+        std::fread(buffer_, 1, size, file_) != size)
+        throw IoError(io::NotReadable);
+    return {buffer_, size};
+}
+
+} // namespace plinth

@@ -27,17 +27,17 @@ constexpr int Ok = 0;
 constexpr int AccessDenied = 5; // "File RO - access denied"
 constexpr int NotFound = 2;
 constexpr int NotReadable = 100; // reading past the end of a file
-constexpr int DiskFull = 101; // a failed write
+constexpr int DiskFull = 101;    // a failed write
 constexpr int DiskReadOnly = 150;
 } // namespace io
 
 // A sector or file operation on the work file that failed; status is an I/O status number.
 class IoError : public std::runtime_error {
-public:
+  public:
     explicit IoError(int status);
     int status() const { return status_; }
 
-private:
+  private:
     int status_;
 };
 
@@ -48,8 +48,8 @@ std::string IO_FEHLER(int ERR);
 enum class FormatCheck {
     Accepted,
     NotOpened, // the file could not be opened (a directory, say); nothing is shown
-    Corrupt, // ERRMSG[1] "Corrupt image file"
-    Unknown, // ERRMSG[2] "unknown size"
+    Corrupt,   // ERRMSG[1] "Corrupt image file"
+    Unknown,   // ERRMSG[2] "unknown size"
 };
 
 // Sets STAMMPFAD and TEMPPFAD from $HOME (the system's temporary directory when empty),
@@ -75,7 +75,7 @@ void LOESCHETEMP(const Session& s);
 // Reads whole sectors of the work file through one open handle, for the directory and
 // file readers that walk many sectors in one operation.
 class WorkFileReader {
-public:
+  public:
     explicit WorkFileReader(const Session& s); // throws IoError when the file cannot be opened
     ~WorkFileReader();
     WorkFileReader(const WorkFileReader&) = delete;
@@ -85,7 +85,7 @@ public:
     std::span<const std::uint8_t> sector(std::int32_t S_NR);
     int recordSize() const { return recordSize_; }
 
-private:
+  private:
     std::FILE* file_;
     int recordSize_;
     std::uint8_t buffer_[256];

@@ -1,1 +1,130 @@
 #include "core/pcdir.h"
+
+#include "core/text.h"
+
+#include <array>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::array<const char*, 4> imagePatterns = {"*.atr", "*.ATR", "*.xfd", "*.XFD"};
+constexpr std::size_t lineWidth = 21;
+
+// The entry names of a directory in the order the system delivers them.
+std::vector<std::string> readDirectory(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return names;
+    while (const dirent* e = readdir(d))
+        names.emplace_back(e->d_name);
+    closedir(d);
+    return names;
+}
+
+bool isHidden(const std::string& name) {
+    return name.size() >= 2 && name[0] == '.' && name[1] != '.';
+}
+
+bool add(Session& s, int& count, std::string name, std::int64_t size) {
+    if (count == PLISTE_SIZE) return false;
+    s.PLISTE[static_cast<std::size_t>(count++)] = {std::move(name),
+                                                   static_cast<std::int32_t>(size)};
+    return true;
+}
+
+} // namespace
+
+void PPUFFERCLEAR(Session& s) {
+    for (std::size_t i = 0; i < 256; ++i)
+        s.PLISTE[i] = {};
+}
+
+std::int32_t PCLISTE(Session& s, const std::string& DIR) {
+    const bool readOnlyKind = GETFILESYSTEM(DIR) == "UDF";
+    const std::vector<std::string> names = readDirectory(DIR);
+    int count = 0;
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (name == "." || isHidden(name) || stat((DIR + name).c_str(), &st) != 0 ||
+            !S_ISDIR(st.st_mode))
+            continue;
+        const bool ownerWrite = (st.st_mode & S_IWUSR) != 0;
+        if (ownerWrite != readOnlyKind && !add(s, count, "[" + name + "]", 0)) return count - 1;
+    }
+    for (const char* pattern : imagePatterns) {
+        for (const std::string& name : names) {
+            struct stat st {};
+            if (fnmatch(pattern, name.c_str(), 0) != 0 || stat((DIR + name).c_str(), &st) != 0 ||
+                S_ISDIR(st.st_mode))
+                continue;
+            if (!add(s, count, name, st.st_size & 0xFFFFFFFF)) return count - 1;
+        }
+    }
+    return count - 1;
+}
+
+std::string pcListLine(const PFILES& entry) {
+    std::string line = entry.NAME;
+    if (entry.SIZE > 0) {
+        line += ' ';
+        if (line.size() < lineWidth) line.resize(lineWidth, ' ');
+        line += std::to_string(entry.SIZE);
+    }
+    return line;
+}
+
+std::string GETFILESYSTEM(const std::string& PFAD) {
+    const int fd = open(PFAD.c_str(), O_RDONLY);
+    if (fd < 0) return "";
+    struct statfs info {};
+    const int result = fstatfs(fd, &info);
+    close(fd);
+    if (result != 0) return "unknown";
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x4D44:
+        return "FAT32";
+    case 0x9660:
+        return "CDFS";
+    case 0xEF53:
+        return "EXT3/4";
+    case 0x15013346:
+        return "UDF";
+    case 0x65735546:
+        return "NTFS";
+    default:
+        return "";
+    }
+}
+
+std::string SUCHEEXT(std::string_view ZK) {
+    const std::string_view tail = ZK.size() > 4 ? ZK.substr(ZK.size() - 4) : ZK;
+    const std::size_t dot = tail.find('.');
+    if (dot == std::string_view::npos) return "";
+    return std::string(tail.substr(dot + 1, 3));
+}
+
+FileType FILETYP(const Session& s, std::string_view ZK) {
+    std::string ext = ENTFLEER(ZK);
+    while (ext.size() < 3)
+        ext += '_';
+    const std::array<std::pair<const std::string*, FileType>, 6> lists = {{
+        {&s.EXT_BIN, FileType::Binary},
+        {&s.EXT_TXT, FileType::Text},
+        {&s.EXT_QUE, FileType::Source},
+        {&s.EXT_PIC, FileType::Picture},
+        {&s.EXT_FNT, FileType::Charset},
+        {&s.EXT_BAS, FileType::Basic},
+    }};
+    for (const auto& [list, type] : lists)
+        if (list->find(ext) != std::string::npos) return type;
+    return FileType::Data;
+}
+
+} // namespace plinth

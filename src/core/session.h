@@ -13,19 +13,19 @@ namespace plinth {
 // One listed Atari directory entry. NAME is always 12 characters: 'DOS     .SYS',
 // 'GAMES      >' for a MyDOS sub-directory.
 struct AFILES {
-    std::uint8_t NR = 0; // running number in directory order
+    std::uint8_t NR = 0;    // running number in directory order
     std::uint16_t SIZE = 0; // length in sectors
     std::uint16_t SECT = 0; // first sector
-    std::uint8_t ATTR = 0; // flag byte
+    std::uint8_t ATTR = 0;  // flag byte
     std::string NAME;
 };
 
 // One level of the sub-directory stack; level 0 is the root (sectors 361..368).
 struct SUBDIR {
     std::string NAME;
-    std::int32_t SIZE = 0; // directory sectors to read
-    std::int32_t SECT = 0; // first directory sector
-    std::int32_t J = 0; // top line of the Atari list when the level below was entered
+    std::int32_t SIZE = 0;  // directory sectors to read
+    std::int32_t SECT = 0;  // first directory sector
+    std::int32_t J = 0;     // top line of the Atari list when the level below was entered
     std::int32_t J_AKT = 0; // selected line at that moment
 };
 
@@ -51,9 +51,9 @@ struct Session {
     bool SPARTA = false;
     std::int64_t FGROESSE = 0;
     std::int32_t IOSTA = 0;
-    std::string STAMMPFAD; // home directory with a trailing '/'
-    std::string TEMPPFAD; // directory of the work file
-    std::string workFile; // path of the work file
+    std::string STAMMPFAD;   // home directory with a trailing '/'
+    std::string TEMPPFAD;    // directory of the work file
+    std::string workFile;    // path of the work file
     std::string pcDirectory; // the PC directory shown (LabelPcDirectory), without trailing '/'
 
     // Directory of the loaded image.
@@ -82,7 +82,7 @@ struct Session {
     // The view chosen in the main window.
     std::int32_t TYP = 0;
     std::uint8_t MODE = 0;
-    std::int32_t I_AKT = 0; // selected Atari entry
+    std::int32_t I_AKT = 0;  // selected Atari entry
     std::int32_t I_MAX = -1; // index of the last byte in APUFFER
 
     // Focus flags: which list gets the focus back after a child window.

@@ -8,7 +8,9 @@ constexpr std::string_view hexDigits = "0123456789ABCDEF";
 
 void PIEP() {}
 
-std::string ZKETTE(char Z, std::uint8_t LN) { return std::string(LN, Z); }
+std::string ZKETTE(char Z, std::uint8_t LN) {
+    return std::string(LN, Z);
+}
 
 std::string ENTFLEER(std::string_view ZK) {
     std::string out;
@@ -50,7 +52,8 @@ std::uint16_t HEXTODEZ(std::string_view HX) {
 
 std::string ZKZAHL(std::int32_t ZAHL) {
     std::string out = ENTFLEER(std::to_string(ZAHL));
-    while (out.size() < 4) out.insert(out.begin(), '0');
+    while (out.size() < 4)
+        out.insert(out.begin(), '0');
     return out;
 }
 

@@ -1,1 +1,212 @@
 #include "diskwriter/diskwriter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace diskwriter {
+
+namespace {
+
+constexpr int vtocSector = 360;
+constexpr int rootDirectory = 361;
+constexpr int directorySectors = 8;
+constexpr int entrySize = 16;
+constexpr int bitmapStart = 10;
+
+// "NAME.EXT" as the 11 blank-padded bytes of a directory entry.
+std::string rawName(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    std::string base(name.substr(0, dot));
+    std::string ext(dot == std::string_view::npos ? "" : name.substr(dot + 1));
+    base.resize(8, ' ');
+    ext.resize(3, ' ');
+    return base.substr(0, 8) + ext.substr(0, 3);
+}
+
+} // namespace
+
+Disk::Disk(int sectorCount, int sectorSize)
+    : sectorCount_(sectorCount), sectorSize_(sectorSize),
+      bytes_(static_cast<std::size_t>(sectorCount * sectorSize), 0),
+      used_(static_cast<std::size_t>(sectorCount + 1), false) {
+    // Sector 0 does not exist, 1..3 boot, 360 VTOC, 361..368 root directory, and the
+    // last sector of the disk is never reachable through a link.
+    for (int n : {0, 1, 2, 3, sectorCount})
+        used_[static_cast<std::size_t>(n)] = true;
+    for (int n = vtocSector; n < rootDirectory + directorySectors && n <= sectorCount; ++n)
+        used_[static_cast<std::size_t>(n)] = true;
+    if (sectorCount >= vtocSector) {
+        sector(vtocSector)[0] = 2;
+        updateVtoc();
+    }
+}
+
+std::span<std::uint8_t> Disk::sector(int n) {
+    if (n < 1 || n > sectorCount_) throw std::out_of_range("sector number");
+    return {bytes_.data() + static_cast<std::size_t>((n - 1) * sectorSize_),
+            static_cast<std::size_t>(sectorSize_)};
+}
+
+int Disk::freeSectors() const {
+    return static_cast<int>(std::count(used_.begin(), used_.end(), false));
+}
+
+int Disk::allocate() {
+    for (int n = 4; n < sectorCount_; ++n) {
+        if (!used_[static_cast<std::size_t>(n)]) {
+            used_[static_cast<std::size_t>(n)] = true;
+            return n;
+        }
+    }
+    throw std::runtime_error("disk full");
+}
+
+int Disk::findFreeSlot(int dirSector) const {
+    const int slots = directorySectors * sectorSize_ / entrySize;
+    const auto base = static_cast<std::size_t>((dirSector - 1) * sectorSize_);
+    for (int slot = 0; slot < slots; ++slot) {
+        const std::uint8_t flag = bytes_[base + static_cast<std::size_t>(slot * entrySize)];
+        if (flag == 0 || flag == 0x80) return slot;
+    }
+    throw std::runtime_error("directory full");
+}
+
+void Disk::writeEntry(int dirSector, int slot, std::uint8_t flag, int length, int first,
+                      std::string_view name) {
+    const std::string raw = rawName(name);
+    std::array<std::uint8_t, entrySize> e{};
+    e[0] = flag;
+    e[1] = static_cast<std::uint8_t>(length);
+    e[2] = static_cast<std::uint8_t>(length >> 8);
+    e[3] = static_cast<std::uint8_t>(first);
+    e[4] = static_cast<std::uint8_t>(first >> 8);
+    std::copy(raw.begin(), raw.end(), e.begin() + 5);
+    setEntry(dirSector, slot, e);
+}
+
+void Disk::setEntry(int dirSector, int slot, std::span<const std::uint8_t> raw16) {
+    const auto at = static_cast<std::size_t>((dirSector - 1) * sectorSize_ + slot * entrySize);
+    std::copy_n(raw16.begin(), entrySize, bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+int Disk::addFile(std::string_view name, std::span<const std::uint8_t> data, std::uint8_t flag,
+                  int dirSector) {
+    const int slot = findFreeSlot(dirSector);
+    const int perSector = sectorSize_ - 3;
+    const int count = std::max<int>(1, static_cast<int>((data.size() + perSector - 1) / perSector));
+    std::vector<int> chain;
+    for (int i = 0; i < count; ++i)
+        chain.push_back(allocate());
+    for (int i = 0; i < count; ++i) {
+        auto s = sector(chain[static_cast<std::size_t>(i)]);
+        const std::size_t from = static_cast<std::size_t>(i * perSector);
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(perSector),
+                                                    data.size() - std::min(from, data.size()));
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(from), n, s.begin());
+        const int next = i + 1 < count ? chain[static_cast<std::size_t>(i + 1)] : 0;
+        const int fileNumber = sectorCount_ > 1040 ? 0 : (slot << 2);
+        s[s.size() - 3] = static_cast<std::uint8_t>(fileNumber | (next >> 8));
+        s[s.size() - 2] = static_cast<std::uint8_t>(next);
+        s[s.size() - 1] = static_cast<std::uint8_t>(n);
+    }
+    writeEntry(dirSector, slot, flag, count, chain.front(), name);
+    updateVtoc();
+    return chain.front();
+}
+
+int Disk::addFile(std::string_view name, std::string_view text, std::uint8_t flag, int dirSector) {
+    return addFile(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                   flag, dirSector);
+}
+
+int Disk::addDirectory(std::string_view name, int dirSector) {
+    const int slot = findFreeSlot(dirSector);
+    int first = 4;
+    auto runFree = [&](int start) {
+        for (int n = start; n < start + directorySectors; ++n)
+            if (n >= sectorCount_ || used_[static_cast<std::size_t>(n)]) return false;
+        return true;
+    };
+    while (!runFree(first))
+        if (++first + directorySectors > sectorCount_) throw std::runtime_error("disk full");
+    for (int n = first; n < first + directorySectors; ++n)
+        used_[static_cast<std::size_t>(n)] = true;
+    writeEntry(dirSector, slot, 0x10, directorySectors, first, name);
+    updateVtoc();
+    return first;
+}
+
+bool Disk::deleteFile(std::string_view name, int dirSector) {
+    const std::string raw = rawName(name);
+    const int slots = directorySectors * sectorSize_ / entrySize;
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto at = static_cast<std::size_t>((dirSector - 1) * sectorSize_ + slot * entrySize);
+        if (bytes_[at] != 0 && bytes_[at] != 0x80 &&
+            std::equal(raw.begin(), raw.end(),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(at + 5))) {
+            bytes_[at] = 0x80;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Disk::updateVtoc() {
+    if (sectorCount_ < vtocSector) return;
+    auto vtoc = sector(vtocSector);
+    const int free = freeSectors();
+    const int total = std::min(sectorCount_ - 13, 0xFFFF);
+    vtoc[1] = static_cast<std::uint8_t>(total);
+    vtoc[2] = static_cast<std::uint8_t>(total >> 8);
+    vtoc[3] = static_cast<std::uint8_t>(free);
+    vtoc[4] = static_cast<std::uint8_t>(free >> 8);
+    const int mapped = std::min(sectorCount_, static_cast<int>(vtoc.size() - bitmapStart) * 8 - 1);
+    for (int n = 0; n <= mapped; ++n) {
+        std::uint8_t& b = vtoc[static_cast<std::size_t>(bitmapStart + n / 8)];
+        const auto bit = static_cast<std::uint8_t>(0x80 >> (n % 8));
+        b = used_[static_cast<std::size_t>(n)] ? (b & ~bit) : (b | bit);
+    }
+}
+
+Bytes Disk::data() const {
+    return bytes_;
+}
+
+Bytes Disk::atr(std::optional<std::uint32_t> paragraphs,
+                std::optional<std::uint16_t> sectorSize) const {
+    const std::uint32_t p = paragraphs.value_or(static_cast<std::uint32_t>(bytes_.size() / 16));
+    const std::uint16_t size = sectorSize.value_or(static_cast<std::uint16_t>(sectorSize_));
+    Bytes out(16, 0);
+    out[0] = 0x96;
+    out[1] = 0x02;
+    out[2] = static_cast<std::uint8_t>(p);
+    out[3] = static_cast<std::uint8_t>(p >> 8);
+    out[4] = static_cast<std::uint8_t>(size);
+    out[5] = static_cast<std::uint8_t>(size >> 8);
+    out[6] = static_cast<std::uint8_t>(p >> 16);
+    out.insert(out.end(), bytes_.begin(), bytes_.end());
+    return out;
+}
+
+Bytes Disk::atrShortBootSectors() const {
+    Bytes body;
+    for (int n = 1; n <= 3; ++n) {
+        const auto at = bytes_.begin() + (n - 1) * sectorSize_;
+        body.insert(body.end(), at, at + 128);
+    }
+    body.insert(body.end(), bytes_.begin() + 3 * sectorSize_, bytes_.end());
+    Disk shell(1, 16);
+    shell.bytes_ = body;
+    shell.sectorSize_ = sectorSize_;
+    return shell.atr(static_cast<std::uint32_t>(body.size() / 16));
+}
+
+void writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace diskwriter

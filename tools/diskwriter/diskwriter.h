@@ -20,7 +20,7 @@ namespace diskwriter {
 using Bytes = std::vector<std::uint8_t>;
 
 class Disk {
-public:
+  public:
     Disk(int sectorCount, int sectorSize);
     static Disk singleDensity() { return Disk(720, 128); }
     static Disk enhancedDensity() { return Disk(1040, 128); }
@@ -28,8 +28,8 @@ public:
 
     // Adds a file to the directory that starts at dirSector (361 for the root); name is
     // "NAME.EXT" or "NAME". Returns the first data sector (0 for an empty file).
-    int addFile(std::string_view name, std::span<const std::uint8_t> data,
-                std::uint8_t flag = 0x42, int dirSector = 361);
+    int addFile(std::string_view name, std::span<const std::uint8_t> data, std::uint8_t flag = 0x42,
+                int dirSector = 361);
     int addFile(std::string_view name, std::string_view text, std::uint8_t flag = 0x42,
                 int dirSector = 361);
 
@@ -60,7 +60,7 @@ public:
     // The headerless XFD file.
     Bytes xfd() const { return data(); }
 
-private:
+  private:
     int allocate();
     int findFreeSlot(int dirSector) const;
     void writeEntry(int dirSector, int slot, std::uint8_t flag, int length, int first,

@@ -1,0 +1,161 @@
+#include "image_fixture.h"
+
+#include <fstream>
+
+using namespace plinth;
+using diskwriter::Bytes;
+using diskwriter::Disk;
+
+namespace {
+
+Bytes sized(std::size_t size) { return Bytes(size, 0); }
+
+Bytes atrHeader(std::uint32_t paragraphs, std::uint16_t sectorSize, std::size_t dataSize) {
+    Bytes b(16 + dataSize, 0);
+    b[0] = 0x96;
+    b[1] = 0x02;
+    b[2] = static_cast<std::uint8_t>(paragraphs);
+    b[3] = static_cast<std::uint8_t>(paragraphs >> 8);
+    b[4] = static_cast<std::uint8_t>(sectorSize);
+    b[5] = static_cast<std::uint8_t>(sectorSize >> 8);
+    b[6] = static_cast<std::uint8_t>(paragraphs >> 16);
+    return b;
+}
+
+} // namespace
+
+struct FormatCase {
+    const char* name;
+    Bytes file;
+    FormatCheck result;
+    std::int32_t sectorSize;
+    std::int32_t sectors;
+};
+
+class FormatTest : public ImageTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatTest, RecognisesGeometry) {
+    const FormatCase& c = GetParam();
+    put(c.name, c.file);
+    EXPECT_EQ(SEKFORMAT(s, c.name), c.result);
+    if (c.result == FormatCheck::Accepted) {
+        EXPECT_EQ(s.SEK_LN, c.sectorSize);
+        EXPECT_EQ(s.SEK_MAX, c.sectors);
+        EXPECT_EQ(s.DD, c.sectorSize == 256);
+        EXPECT_EQ(s.MSK, c.sectors > 1040 ? 255 : 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, FormatTest,
+    ::testing::Values(
+        FormatCase{"a.xfd", sized(92160), FormatCheck::Accepted, 128, 720},
+        FormatCase{"a.Xfd", sized(92160), FormatCheck::Accepted, 128, 720},
+        FormatCase{"a.XFD", sized(133120), FormatCheck::Accepted, 128, 1040},
+        FormatCase{"a.XFD", sized(184320), FormatCheck::Accepted, 256, 720},
+        FormatCase{"a.XFD", sized(368640), FormatCheck::Accepted, 256, 1440},
+        FormatCase{"a.atr", sized(92160), FormatCheck::Unknown, 0, 0},
+        FormatCase{"a.XFD", sized(92176), FormatCheck::Corrupt, 0, 0},
+        FormatCase{"true.atr", atrHeader(5760, 128, 92160), FormatCheck::Accepted, 128, 720},
+        FormatCase{"halved.atr", atrHeader(11520, 128, 92160), FormatCheck::Accepted, 128, 720},
+        FormatCase{"short.atr", atrHeader(5000, 128, 92160), FormatCheck::Accepted, 128, 625},
+        FormatCase{"toolong.atr", atrHeader(20000, 128, 92160), FormatCheck::Corrupt, 0, 0},
+        FormatCase{"dd.atr", atrHeader(11520, 256, 184320), FormatCheck::Accepted, 256, 720},
+        FormatCase{"ddboot.atr", atrHeader(11496, 256, 183936), FormatCheck::Accepted, 256, 718},
+        FormatCase{"ed.atr", atrHeader(8320, 128, 133120), FormatCheck::Accepted, 128, 1040},
+        FormatCase{"big.atr", atrHeader(23040, 256, 368640), FormatCheck::Accepted, 256, 1440},
+        FormatCase{"huge.atr", atrHeader(32768, 256, 524288), FormatCheck::Accepted, 256, 2048},
+        FormatCase{"s512.atr", atrHeader(5760, 512, 92160), FormatCheck::Accepted, 512, 180},
+        FormatCase{"zero.atr", atrHeader(5760, 0, 92160), FormatCheck::Corrupt, 0, 0},
+        FormatCase{"tiny.atr", Bytes{0x96}, FormatCheck::Unknown, 0, 0}));
+
+TEST_F(ImageTest, MissingFileIsRefusedSilently) {
+    EXPECT_EQ(SEKFORMAT(s, "none.atr"), FormatCheck::NotOpened);
+    EXPECT_GT(s.IOSTA, 0);
+    EXPECT_EQ(s.MSK, 3);
+}
+
+TEST_F(ImageTest, WorkFileHoldsDataWithoutHeaderAndDropsPartialBlock) {
+    Disk disk = Disk::singleDensity();
+    disk.sector(1)[0] = 0xAB;
+    disk.sector(720)[127] = 0xCD;
+    Bytes file = disk.atr();
+    file.insert(file.end(), {1, 2, 3, 4, 5}); // a trailing partial block is lost
+    ASSERT_EQ(load("a.atr", file), FormatCheck::Accepted);
+    EXPECT_EQ(s.IOSTA, 0);
+    std::ifstream work(s.workFile, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(work.tellg(), 92160);
+    EXPECT_EQ(READATSEKTOR(s, 1), 128);
+    EXPECT_EQ(s.APUFFER[0], 0xAB);
+    READATSEKTOR(s, 720);
+    EXPECT_EQ(s.APUFFER[127], 0xCD);
+    EXPECT_FALSE(s.SPARTA);
+}
+
+TEST_F(ImageTest, SectorBeyondWorkFileThrows) {
+    ASSERT_EQ(load("a.xfd", Disk::singleDensity().xfd()), FormatCheck::Accepted);
+    EXPECT_NO_THROW(READATSEKTOR(s, 720));
+    EXPECT_THROW(READATSEKTOR(s, 721), IoError);
+    EXPECT_THROW(READATSEKTOR(s, 0), IoError);
+    EXPECT_THROW(WRITEATSEKTOR(s, 721), IoError);
+    std::ifstream work(s.workFile, std::ios::binary | std::ios::ate);
+    EXPECT_EQ(work.tellg(), 92160) << "a failed write must not grow the work file";
+}
+
+TEST_F(ImageTest, WriteSectorChangesOnlyThatRecord) {
+    ASSERT_EQ(load("a.atr", Disk::doubleDensity().atr()), FormatCheck::Accepted);
+    std::fill(s.APUFFER.begin(), s.APUFFER.begin() + 256, 0x5A);
+    WRITEATSEKTOR(s, 10);
+    s.APUFFER.assign(s.APUFFER.size(), 0);
+    EXPECT_EQ(READATSEKTOR(s, 10), 256);
+    EXPECT_EQ(s.APUFFER[0], 0x5A);
+    EXPECT_EQ(s.APUFFER[255], 0x5A);
+    READATSEKTOR(s, 11);
+    EXPECT_EQ(s.APUFFER[0], 0);
+}
+
+TEST_F(ImageTest, ShortBootSectorsAreReadAtFullRecordOffsets) {
+    Disk disk = Disk::doubleDensity();
+    disk.sector(4)[0] = 0x44;
+    const Bytes file = disk.atrShortBootSectors();
+    ASSERT_EQ(file.size(), 183952u);
+    ASSERT_EQ(load("dd.atr", file), FormatCheck::Accepted);
+    EXPECT_EQ(s.SEK_MAX, 718);
+    // Sector 4 starts at byte 384 of the data, inside record 2 (offset 256).
+    READATSEKTOR(s, 2);
+    EXPECT_EQ(s.APUFFER[128], 0x44);
+}
+
+TEST_F(ImageTest, SpartaDosMarkIsByteSevenOfSectorOne) {
+    Disk disk = Disk::singleDensity();
+    disk.sector(1)[7] = 0x80;
+    ASSERT_EQ(load("sparta.atr", disk.atr()), FormatCheck::Accepted);
+    EXPECT_TRUE(s.SPARTA);
+}
+
+TEST_F(ImageTest, DeletingTheWorkFileToleratesAbsence) {
+    ASSERT_EQ(load("a.atr", Disk::singleDensity().atr()), FormatCheck::Accepted);
+    LOESCHETEMP(s);
+    EXPECT_FALSE(std::filesystem::exists(s.workFile));
+    EXPECT_NO_THROW(LOESCHETEMP(s));
+}
+
+TEST(IoText, StatusNumbersAndFallback) {
+    EXPECT_EQ(IO_FEHLER(5), "File RO - access denied");
+    EXPECT_EQ(IO_FEHLER(101), "Disk full");
+    EXPECT_EQ(IO_FEHLER(157), "Unknown disk size");
+    EXPECT_EQ(IO_FEHLER(42), "I/O-Error #42");
+}
+
+TEST(WorkPath, HomeDirectoryWithTrailingSlash) {
+    testsupport::TempDir home;
+    const std::string old = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.path().c_str(), 1);
+    Session s;
+    TMPPFAD(s);
+    setenv("HOME", old.c_str(), 1);
+    EXPECT_EQ(s.STAMMPFAD, home.path() + "/");
+    EXPECT_EQ(s.TEMPPFAD, s.STAMMPFAD);
+    EXPECT_EQ(s.IOSTA, 0);
+    EXPECT_TRUE(std::filesystem::exists(home.file("atari.tmp")));
+}
