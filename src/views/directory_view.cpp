@@ -1,0 +1,113 @@
+#include "views/directory_view.h"
+
+#include "core/directory.h"
+#include "core/image.h"
+#include "core/text.h"
+#include "shell/strings.h"
+#include "views/columns.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::size_t SIZE_COLUMN = 5; // the last five characters: size and blank, or "<DIR>"
+
+// The walk's working state in the session, put back when the walk ends however it ends.
+class DirectoryStateGuard {
+  public:
+    explicit DirectoryStateGuard(Session& s)
+        : s_(s), aliste_(s.ALISTE), stapel_(s.STAPEL), stx_(s.STX), iAkt_(s.I_AKT) {}
+    ~DirectoryStateGuard() {
+        s_.ALISTE = std::move(aliste_);
+        s_.STAPEL = std::move(stapel_);
+        s_.STX = stx_;
+        s_.I_AKT = iAkt_;
+    }
+    DirectoryStateGuard(const DirectoryStateGuard&) = delete;
+    DirectoryStateGuard& operator=(const DirectoryStateGuard&) = delete;
+
+  private:
+    Session& s_;
+    decltype(Session::ALISTE) aliste_;
+    decltype(Session::STAPEL) stapel_;
+    std::int32_t stx_;
+    std::int32_t iAkt_;
+};
+
+std::string entryLine(const AFILES& entry, int depth) {
+    std::string line = depth == 0 ? std::string() : std::string((depth - 1) * 5, ' ') + "  +- ";
+    std::string name = ENTFLEER(entry.NAME);
+    if (entry.ATTR == FLAG_SUBDIR) {
+        if (!name.empty() && name.back() == '>') name.pop_back();
+        return line + name + "   <DIR>";
+    }
+    return line + name + rightAligned(entry.SIZE, 7) + ' ';
+}
+
+void widen(std::string& line, std::size_t width) {
+    if (line.size() >= width) return;
+    const std::size_t at = line.size() > SIZE_COLUMN ? line.size() - SIZE_COLUMN : 0;
+    line.insert(at, width - line.size(), ' ');
+}
+
+// The entries of level STX, sorted as the main window sorts them; -1 when there are none
+// or the level cannot be read.
+std::int32_t readLevel(Session& s, int& ioStatus) {
+    try {
+        const std::int32_t last = ATLISTE(s);
+        if (last > 0) ATSORT(s, last);
+        return last;
+    } catch (const IoError& e) {
+        if (ioStatus == 0) ioStatus = e.status();
+        return -1;
+    }
+}
+
+bool mayEnter(const Session& s, int depth, const AFILES& entry) {
+    if (depth + 1 >= STAPEL_SIZE) return false;
+    const auto onStack = s.STAPEL.begin() + depth + 1;
+    return std::none_of(s.STAPEL.begin(), onStack,
+                        [&](const SUBDIR& level) { return level.SECT == entry.SECT; });
+}
+
+std::string freeSectorsLine(Session& s) {
+    return ZKZAHL(ATFREI(s)) + viewBytes(TX(T_MSG, 6, s.SPX));
+}
+
+} // namespace
+
+DirectoryListing VERZEICHNIS(Session& s) {
+    DirectoryStateGuard guard(s);
+    DirectoryListing listing;
+    s.STAPEL[0] = SUBDIR{"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
+    std::size_t longest = 0;
+    int depth = 0;
+    while (depth >= 0) {
+        s.STX = depth;
+        const std::int32_t last = readLevel(s, listing.ioStatus);
+        bool entered = false;
+        for (std::int32_t i = s.STAPEL[depth].J_AKT; i <= last && !entered; ++i) {
+            const AFILES& entry = s.ALISTE[static_cast<std::size_t>(i)];
+            listing.lines.push_back(entryLine(entry, depth));
+            longest = std::max(longest, listing.lines.back().size());
+            if (entry.ATTR == FLAG_SUBDIR && mayEnter(s, depth, entry)) {
+                s.STAPEL[depth].J_AKT = i + 1;
+                s.STAPEL[depth + 1] = SUBDIR{entry.NAME, entry.SIZE, entry.SECT, 0, 0};
+                entered = true;
+            }
+        }
+        depth += entered ? 1 : -1;
+    }
+    const std::size_t width = longest + 1;
+    for (std::string& line : listing.lines)
+        widen(line, width);
+    listing.smallFont = width > 80;
+    listing.lines.emplace_back();
+    listing.lines.push_back(freeSectorsLine(s));
+    return listing;
+}
+
+} // namespace plinth

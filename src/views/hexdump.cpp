@@ -1,0 +1,45 @@
+#include "views/hexdump.h"
+
+#include "core/text.h"
+#include "views/columns.h"
+
+#include <algorithm>
+
+namespace plinth {
+
+namespace {
+
+constexpr int BYTES_PER_LINE = 16;
+
+} // namespace
+
+std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
+                     std::int32_t& LN) {
+    std::string hex = rightAligned(K, 5) + " - " + DEZTOHEX(AD, 4) + ": ";
+    std::string chars;
+    for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
+        if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
+        if (LN > 0) {
+            const std::uint8_t b = file[static_cast<std::size_t>(i)];
+            hex += DEZTOHEX(b, 2) + ' ';
+            chars += ZEICHEN(b);
+            --LN;
+        } else {
+            hex += "   ";
+        }
+    }
+    return hex + ' ' + chars;
+}
+
+std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPosition START) {
+    std::vector<std::string> lines{std::string(HEX_HEADER)};
+    lines.reserve(1 + static_cast<std::size_t>(std::max(START.LN, 0)) / BYTES_PER_LINE + 1);
+    while (START.LN > 0) {
+        lines.push_back(HEXZEILE(file, START.K, START.AD, START.LN));
+        START.K += BYTES_PER_LINE;
+        START.AD = static_cast<std::uint16_t>(START.AD + BYTES_PER_LINE);
+    }
+    return lines;
+}
+
+} // namespace plinth

@@ -1,0 +1,102 @@
+#include "views/view_builder.h"
+
+#include "core/filereader.h"
+#include "core/image.h"
+#include "core/text.h"
+#include "shell/strings.h"
+#include "views/directory_view.h"
+#include "views/disassembler.h"
+#include "views/hexdump.h"
+#include "views/segments.h"
+#include "views/text_view.h"
+
+#include <algorithm>
+
+namespace plinth {
+
+namespace {
+
+void readFile(Session& s, bool asText) {
+    s.SEK_NR = s.ALISTE[static_cast<std::size_t>(s.I_AKT)].SECT;
+    s.I_MAX = asText ? LESETEXT(s, s.SEK_NR) : LESEFILE(s, s.SEK_NR);
+}
+
+void textView(Session& s, ViewResult& view) {
+    readFile(s, true);
+    view.lines = TEXT(fileBytes(s));
+}
+
+void segmentView(Session& s, bool BINFILE, ViewResult& view) {
+    readFile(s, false);
+    const auto file = fileBytes(s);
+    ViewStart start = STARTEINGABE(file, BINFILE, s.TYP);
+    view.lines =
+        s.TYP == TYP_DISASSEMBLY ? ASSEMBL(file, start.position) : HEXDUMP(file, start.position);
+    view.navigation = std::move(start.navigation);
+}
+
+void segmentListing(Session& s, ViewResult& view) {
+    readFile(s, false);
+    if (auto lines = SEGM(fileBytes(s))) {
+        view.lines = std::move(*lines);
+    } else {
+        PIEP();
+        view.problem = ViewProblem::NotBinaryLoad;
+    }
+}
+
+void directoryView(Session& s, ViewResult& view) {
+    DirectoryListing listing = VERZEICHNIS(s);
+    view.lines = std::move(listing.lines);
+    view.smallFont = listing.smallFont;
+    if (listing.ioStatus != 0) {
+        view.problem = ViewProblem::ReadFailed;
+        view.ioStatus = listing.ioStatus;
+    }
+}
+
+void dispatch(Session& s, bool BINFILE, ViewResult& view) {
+    const bool fileView = s.TYP != TYP_DIRECTORY;
+    if (fileView && (s.I_AKT < 0 || s.I_AKT >= ALISTE_SIZE)) {
+        view.problem = ViewProblem::NoEntry;
+        return;
+    }
+    switch (s.TYP) {
+    case TYP_TEXT:
+        return textView(s, view);
+    case TYP_HEXDUMP:
+    case TYP_DISASSEMBLY:
+        return segmentView(s, BINFILE, view);
+    case TYP_SEGMENTS:
+        return segmentListing(s, view);
+    case TYP_DIRECTORY:
+        return directoryView(s, view);
+    default:
+        view.problem = ViewProblem::UnknownView;
+    }
+}
+
+} // namespace
+
+std::span<const std::uint8_t> fileBytes(const Session& s) {
+    const auto count = std::clamp<std::int64_t>(std::int64_t{s.I_MAX} + 1, 0,
+                                                static_cast<std::int64_t>(s.APUFFER.size()));
+    return {s.APUFFER.data(), static_cast<std::size_t>(count)};
+}
+
+ViewResult buildView(Session& s, bool BINFILE) {
+    ViewResult view;
+    if (s.TYP >= TYP_TEXT && s.TYP <= TYP_DIRECTORY)
+        view.captionSuffix = std::string(TX(T_MSG, 7 + s.TYP, s.SPX));
+    try {
+        dispatch(s, BINFILE, view);
+    } catch (const IoError& e) {
+        view.lines.clear();
+        view.navigation.reset();
+        view.problem = ViewProblem::ReadFailed;
+        view.ioStatus = e.status();
+    }
+    return view;
+}
+
+} // namespace plinth
