@@ -1,1 +1,92 @@
 #include "cli/cli.h"
+
+#include "cli/commands.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace plinth::cli {
+
+namespace {
+
+struct CommandEntry {
+    std::string_view name;
+    std::string_view summary;
+    int (*run)(Context&);
+};
+
+constexpr std::array<CommandEntry, 3> commandTable = {{
+    {"info", "geometry, SpartaDOS mark and free sectors of an image", cmdInfo},
+    {"ls", "the Atari list lines of the root or of a sub-directory", cmdLs},
+    {"get", "a file's bytes, unconverted", cmdGet},
+}};
+
+void printOverview(std::ostream& out) {
+    out << "Usage: plinth [DIR]          start the desktop program, showing DIR\n"
+           "       plinth COMMAND ...    run headless\n\nCommands:\n";
+    for (const CommandEntry& c : commandTable)
+        out << "  " << c.name << std::string(10 - c.name.size(), ' ') << c.summary << '\n';
+    out << "\nplinth COMMAND --help shows a command's arguments.\n";
+}
+
+// The command line never touches ~/atari.tmp: each run gets a private work file.
+class PrivateWorkFile {
+  public:
+    PrivateWorkFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plinth-XXXXXX").string();
+        const int fd = mkstemp(pattern.data());
+        if (fd >= 0) {
+            close(fd);
+            path_ = pattern;
+        }
+    }
+    ~PrivateWorkFile() {
+        if (!path_.empty()) std::remove(path_.c_str());
+    }
+    PrivateWorkFile(const PrivateWorkFile&) = delete;
+    PrivateWorkFile& operator=(const PrivateWorkFile&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+} // namespace
+
+bool isCommand(std::string_view arg) {
+    if (arg == "--help" || arg == "-h") return true;
+    for (const CommandEntry& c : commandTable)
+        if (c.name == arg) return true;
+    return false;
+}
+
+int run(int argc, char** argv) {
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h") {
+        printOverview(std::cout);
+        return exitOk;
+    }
+    for (const CommandEntry& c : commandTable) {
+        if (c.name != name) continue;
+        PrivateWorkFile work;
+        Context ctx{{}, std::cout, std::cerr, {}};
+        for (int i = 0; i < argc; ++i)
+            ctx.arguments << QString::fromLocal8Bit(argv[i]);
+        ctx.session.workFile = work.path();
+        if (work.path().empty()) {
+            fail(ctx, "cannot create a temporary work file");
+            return exitFailure;
+        }
+        return c.run(ctx);
+    }
+    printOverview(std::cerr);
+    return exitUsage;
+}
+
+} // namespace plinth::cli

@@ -1,1 +1,201 @@
-#include "cli/cli.h"
+#include "cli/command.h"
+
+#include "core/directory.h"
+#include "core/encoding.h"
+#include "core/image.h"
+#include "core/text.h"
+#include "shell/config.h"
+#include "shell/strings.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <iostream>
+
+namespace plinth::cli {
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// A message box text on one line per line: "\r\n" becomes a line break.
+std::string plainMessage(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+// The entry of the current level whose shown name, blanks removed, is `wanted`
+// (a sub-directory also answers to its name without '>').
+int findEntry(const Session& s, const std::string& wanted, bool directoryOnly) {
+    for (std::int32_t k = 0; k <= s.SRT_MAX; ++k) {
+        const AFILES& e = s.ALISTE[static_cast<std::size_t>(k)];
+        const bool isDir = e.ATTR == FLAG_SUBDIR;
+        if (directoryOnly && !isDir) continue;
+        std::string shown = upper(ENTFLEER(e.NAME));
+        if (shown == wanted) return k;
+        if (isDir && !shown.empty() && shown.back() == '>') shown.pop_back();
+        if (isDir && shown == wanted) return k;
+    }
+    return -1;
+}
+
+bool enterDirectory(Session& s, const AFILES& e) {
+    if (s.STX + 1 >= STAPEL_SIZE) return false;
+    ++s.STX;
+    s.STAPEL[static_cast<std::size_t>(s.STX)] = {e.NAME, e.SIZE, e.SECT, 0, 0};
+    s.SRT_MAX = ATLISTE(s);
+    return true;
+}
+
+std::string normalPath(std::string_view name) {
+    std::string path = upper(ENTFLEER(name));
+    std::replace(path.begin(), path.end(), '/', '>');
+    return path;
+}
+
+// Enters every '>'-ended component of path; returns where the last component starts, or
+// npos when a directory is missing.
+std::size_t enterComponents(Context& ctx, const std::string& path) {
+    Session& s = ctx.session;
+    std::size_t from = 0;
+    for (std::size_t sep;
+         (sep = path.find('>', from)) != std::string::npos && sep + 1 < path.size();
+         from = sep + 1) {
+        const int k = findEntry(s, path.substr(from, sep - from), true);
+        try {
+            if (k < 0 || !enterDirectory(s, s.ALISTE[static_cast<std::size_t>(k)]))
+                return std::string::npos;
+        } catch (const IoError& e) {
+            fail(ctx, e.what());
+            return std::string::npos;
+        }
+    }
+    return from;
+}
+
+} // namespace
+
+bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxPositional) {
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption lang("lang", "Language of messages: en or de.", "code", "en");
+    parser.addOption(help);
+    parser.addOption(lang);
+    QStringList args = ctx.arguments;
+    const QString program = args.takeFirst() + ' ' + args.takeFirst();
+    args.prepend(program);
+    if (!parser.parse(args)) {
+        ctx.err << parser.errorText().toStdString() << '\n' << parser.helpText().toStdString();
+        return false;
+    }
+    if (parser.isSet(help)) {
+        ctx.out << parser.helpText().toStdString();
+        return false;
+    }
+    ctx.session.SPRACHE = parser.value(lang).toStdString();
+    ctx.session.SPX = 2;
+    SPRACHEWAEHLEN(ctx.session);
+    setConfigDefaults(ctx.session);
+    const auto count = parser.positionalArguments().size();
+    if (count < minPositional || count > maxPositional) {
+        ctx.err << parser.helpText().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool copyImage(Context& ctx, const std::string& path) {
+    Session& s = ctx.session;
+    const QFileInfo info(QString::fromStdString(path));
+    s.pcDirectory = info.absolutePath().toStdString();
+    const std::string name = info.fileName().toStdString();
+    switch (SEKFORMAT(s, name)) {
+    case FormatCheck::Accepted:
+        break;
+    case FormatCheck::NotOpened:
+        fail(ctx, IO_FEHLER(s.IOSTA) + ": " + path);
+        return false;
+    case FormatCheck::Corrupt:
+        fail(ctx, TX(ERRMSG, 1, s.SPX));
+        return false;
+    case FormatCheck::Unknown:
+        fail(ctx, TX(ERRMSG, 2, s.SPX));
+        return false;
+    }
+    LESEPCFILE(s, name);
+    if (s.IOSTA > 0) {
+        fail(ctx, IO_FEHLER(s.IOSTA));
+        return false;
+    }
+    return true;
+}
+
+bool loadImage(Context& ctx, const std::string& path) {
+    return copyImage(ctx, path) && listRoot(ctx);
+}
+
+bool listRoot(Context& ctx) {
+    Session& s = ctx.session;
+    if (s.SPARTA) {
+        fail(ctx, TX(H_MSG, 1, s.SPX));
+        return false;
+    }
+    try {
+        s.STX = 0;
+        s.STAPEL[0] = {"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
+        s.FREI = ATFREI(s);
+        s.SRT_MAX = ATLISTE(s);
+    } catch (const IoError& e) {
+        fail(ctx, e.what());
+        return false;
+    }
+    return true;
+}
+
+bool enterPath(Context& ctx, std::string_view path) {
+    const std::string components = normalPath(path) + ">";
+    if (enterComponents(ctx, components) == std::string::npos) {
+        fail(ctx, "No such directory: " + std::string(path));
+        return false;
+    }
+    return true;
+}
+
+int findFile(Context& ctx, std::string_view name) {
+    Session& s = ctx.session;
+    const std::string path = normalPath(name);
+    const std::size_t from = enterComponents(ctx, path);
+    if (from == std::string::npos) {
+        fail(ctx, "No such directory: " + std::string(name));
+        return -1;
+    }
+    const int k = findEntry(s, path.substr(from), false);
+    if (k < 0) {
+        fail(ctx, "No such file: " + std::string(name));
+        return -1;
+    }
+    s.I_AKT = k;
+    s.SEK_NR = s.ALISTE[static_cast<std::size_t>(k)].SECT;
+    return k;
+}
+
+void fail(Context& ctx, std::string_view message) {
+    ctx.err << plainMessage(message) << '\n';
+}
+
+void printBytesLines(Context& ctx, const std::vector<std::string>& byteLines) {
+    std::string text;
+    for (const std::string& line : byteLines) {
+        text += bytesToUtf8(line);
+        text += '\n';
+    }
+    ctx.out << text;
+}
+
+} // namespace plinth::cli

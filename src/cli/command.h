@@ -28,9 +28,19 @@ struct Context {
 // arguments; prints usage and returns false on wrong usage. Sets session.SPX from --lang.
 bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxPositional);
 
-// Loads IMAGE into the private work file and lists its root directory; prints the
-// system's message and returns false when the image is refused.
+// Checks IMAGE and copies it into the private work file; prints the system's message and
+// returns false when the image is refused. SpartaDOS disks are copied too (SPARTA is set).
+bool copyImage(Context& ctx, const std::string& path);
+
+// Refuses a SpartaDOS disk, else counts free sectors and lists the root (FREI, SRT_MAX).
+bool listRoot(Context& ctx);
+
+// copyImage, then listRoot.
 bool loadImage(Context& ctx, const std::string& path);
+
+// Enters the sub-directories of a path like "GAMES>ARCADE" or "GAMES/ARCADE" level by
+// level; prints a message and returns false when one is missing.
+bool enterPath(Context& ctx, std::string_view path);
 
 // Finds FILE ("DOS.SYS", "GAMES>PACMAN.COM", "GAMES/PACMAN.COM"; blanks ignored, any case),
 // enters its sub-directories, and returns its index in ALISTE; prints a message and
