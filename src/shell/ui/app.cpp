@@ -1,14 +1,22 @@
 #include "shell/ui/app.h"
 
+#include "core/session.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/windows.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 
 namespace plinth {
 
 int runGui(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Sektorwerk 4.2.4"));
-    label.show();
+    Session session;
+    QtDialogs dialogs;
+    Windows windows(session, dialogs);
+    if (argc > 1)
+        windows.HauptForm->setStartDirectory(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    windows.HauptForm->show();
     return app.exec();
 }
 

@@ -1,0 +1,103 @@
+#include "shell/config.h"
+
+#include "core/image.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::size_t EXT_LEN = 40;
+constexpr std::size_t SPRACHE_LEN = 2;
+
+int statusOf(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return io::AccessDenied;
+    case ENOENT:
+        return io::NotFound;
+    case EROFS:
+        return io::DiskReadOnly;
+    case ENOSPC:
+        return io::DiskFull;
+    default:
+        return err == 0 ? io::DiskFull : err;
+    }
+}
+
+std::string readLine(std::istream& in, std::size_t maxLength) {
+    std::string line;
+    if (!std::getline(in, line)) return {};
+    return line.substr(0, maxLength);
+}
+
+} // namespace
+
+std::string configPath(const Session& s) {
+    return s.STAMMPFAD + "/.plinth.cfg";
+}
+
+void setConfigDefaults(Session& s) {
+    s.EXT_TXT = "DOC,TXT";
+    s.EXT_QUE = "ACT,BAT,C__,PAS,SRC,LST";
+    s.EXT_BIN = "BIN,COM,EXE,OBJ,OVL,SYS";
+    s.EXT_PIC = "MIC,PIC";
+    s.EXT_FNT = "CHR,FNT,ICN,ICO,SET,CRS";
+    s.EXT_BAS = "BAS";
+    s.SPRACHE = "de";
+}
+
+int readConfig(Session& s, const std::string& path) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return statusOf(errno);
+    s.EXT_TXT = readLine(in, EXT_LEN);
+    s.EXT_QUE = readLine(in, EXT_LEN);
+    s.EXT_BIN = readLine(in, EXT_LEN);
+    s.EXT_PIC = readLine(in, EXT_LEN);
+    s.EXT_FNT = readLine(in, EXT_LEN);
+    s.EXT_BAS = readLine(in, EXT_LEN);
+    s.WORK_DIR = readLine(in, std::string::npos);
+    s.SPRACHE = readLine(in, SPRACHE_LEN);
+    return in.bad() ? io::NotReadable : io::Ok;
+}
+
+int writeConfig(const Session& s, const std::string& path) {
+    const std::string temporary = path + ".new";
+    {
+        errno = 0;
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return statusOf(errno);
+        for (const std::string* line : {&s.EXT_TXT, &s.EXT_QUE, &s.EXT_BIN, &s.EXT_PIC, &s.EXT_FNT,
+                                        &s.EXT_BAS, &s.WORK_DIR, &s.SPRACHE})
+            out << *line << '\n';
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return io::DiskFull;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::remove(temporary.c_str());
+        return statusOf(error.value());
+    }
+    return io::Ok;
+}
+
+int loadOrCreateConfig(Session& s) {
+    const std::string path = configPath(s);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return readConfig(s, path);
+    setConfigDefaults(s);
+    return writeConfig(s, path);
+}
+
+} // namespace plinth

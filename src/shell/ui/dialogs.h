@@ -1,0 +1,42 @@
+// Every modal interaction that is not one of our own windows goes through Dialogs: the
+// message boxes and the standard file dialogs. The desktop program uses QtDialogs; tests
+// use ScriptedDialogs, which answers from a script and records what was shown.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace plinth {
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // Message boxes with one OK button; text uses "\r\n" for line breaks.
+    virtual void warning(QWidget* parent, const QString& text) = 0;
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& text) = 0;
+    // A warning with the buttons Yes and No; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
+
+    // The chosen directory without a trailing '/'; empty when cancelled.
+    virtual QString chooseDirectory(QWidget* parent, const QString& startDirectory) = 0;
+    // The chosen file path; empty when cancelled.
+    virtual QString saveFile(QWidget* parent, const QString& startDirectory,
+                             const QString& proposedName) = 0;
+};
+
+// The desktop's own dialogs.
+class QtDialogs : public Dialogs {
+  public:
+    void warning(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+    void information(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
+    QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
+    QString saveFile(QWidget* parent, const QString& startDirectory,
+                     const QString& proposedName) override;
+};
+
+} // namespace plinth

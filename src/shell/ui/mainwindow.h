@@ -1,0 +1,174 @@
+// The main window HauptForm: the PC directory on the left, the loaded Atari disk on the
+// right, the menu and tool bar with one action per command, and the start and end of the
+// program's run.
+//
+// Handlers carry the names of the control and event they serve; the other windows read
+// the selections and labels while they are open, so these stay valid then.
+#pragma once
+
+#include "core/session.h"
+#include "shell/browsing.h"
+#include "shell/ui/childwindows.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabBar;
+class QToolBar;
+
+namespace plinth {
+
+class BrowseList;
+class Dialogs;
+
+class THauptForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Runs FormCreate: creates the work file, sets the start values, reads or creates the
+    // configuration file.
+    THauptForm(Session& s, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // The seam through which every child window opens; by default nothing opens.
+    void setChildOpener(ChildOpener opener) { openChild_ = std::move(opener); }
+    // A directory given on the command line, shown after the first activation as if it
+    // had been chosen in the directory dialog.
+    void setStartDirectory(const QString& directory) { startDirectory_ = directory; }
+
+    // Window events.
+    void FormActivate(); // runs once, at the first activation
+    bool activated() const { return activated_; }
+
+    // Menu and tool-bar handlers.
+    void MenuItemOpenClick();
+    void MenuItemBeendenClick();
+    void MenuItemSymbolleisteClick();
+    void MenuItemUpDirClick();
+    void MenuItemMainDirClick();
+    void MenuItemTextClick() { showView(0); }
+    void MenuItemHexDumpClick() { showView(1); }
+    void MenuItemSegmenteClick() { showView(2); }
+    void MenuItemDisassemblerClick() { showView(3); }
+    void MenuItemBasicClick() { showView(4); }
+    void MenuItemVerzeichnisClick() { showView(5); }
+    void MenuItemZeichensatzClick() { showPictureView(0, 0); }
+    void MenuItemZeichensatzColorClick() { showPictureView(0, 1); }
+    void MenuItemBildClick() { showPictureView(1, 0); }
+    void MenuItemFileCopyClick();
+    void MenuItemDiskEditClick();
+    void MenuItemPaletteClick();
+    void MenuItemVoreinstellungClick();
+    void MenuItemHelpClick();
+    void MenuItemInfoClick();
+
+    // List, tab and field handlers.
+    void PcListClick();
+    void PcListDblClick();
+    void PcListKeyPress(int key);
+    void PcListEnter();
+    void PcListExit();
+    void AtariListClick();
+    void AtariListDblClick() { LADESUBDIR(); }
+    void AtariListKeyPress(int key);
+    void AtariListEnter();
+    void AtariListExit();
+    void SortTabSetChange();
+    void SortTabSetEnter();
+    void SortTabSetExit();
+    void Edit1Enter();
+    void Edit1Exit();
+
+    // Enabling of the actions; type is an H_STA index, 0 for no selected entry.
+    void FILEBEARBAKTIV(int type);
+    void FILEBEARBINAKTIV();
+    void IMAGEBEARBAKTIV();
+    void IMAGEBEARBINAKTIV();
+    void DIRBUTTONSAKTIV();
+    void DIRBUTTONSINAKTIV();
+
+    // The captions, hints and tabs in the language SPX.
+    void SPRACHEEINSTELLEN();
+
+    // Opening the child windows: the text window for the view TYP 0..5 (sets TYP, and for
+    // the file views I_AKT and SEK_NR from the selected Atari entry; does nothing without
+    // one), the sector editor, the picture window.
+    void showView(int typ);
+    void NEWCHILD() { openChild(ChildWindow::Text); }
+    void NEWCHILD1() { openChild(ChildWindow::SectorEditor); }
+    void NEWCHILD2() { openChild(ChildWindow::Picture); }
+    void openChild(ChildWindow window);
+
+    // Browsing routines.
+    void CHOSEDIR(const QString& chosen);
+    void LADEIMAGE();
+    void ATARILISTNEU();
+    void ATARILISTAENDERN();
+    void ZEIGEAT_FILE();
+    void LADESUBDIR();
+    void LADEUPDIR();
+    void ZEIGEPCFILES(int LAENGE);
+
+    // The controls, named as in the window's form.
+    QToolBar* IconLeiste;
+    QWidget* ListenPanel;
+    QLabel *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5, *StaticText6,
+        *StaticText7, *StaticText8;
+    QLabel *LabelPcDirectory, *LabelPcFile, *LabelSekLn, *LabelAtariFile, *LabelFileTyp;
+    BrowseList* PcList;
+    BrowseList* AtariList;
+    QTabBar* SortTabSet;
+    QLineEdit* Edit1;
+
+    QMenu *MenuItemDatei, *MenuItemAnsicht, *MenuItemBearbeiten, *MenuItemOption, *MenuItemHilfe;
+    // One action per command, shared by its menu item and its tool-bar button.
+    QAction *MenuItemOpen, *MenuItemBeenden, *MenuItemSymbolleiste, *MenuItemUpDir,
+        *MenuItemMainDir, *MenuItemText, *MenuItemHexDump, *MenuItemSegmente, *MenuItemDisassembler,
+        *MenuItemBasic, *MenuItemZeichensatz, *MenuItemZeichensatzColor, *MenuItemBild,
+        *MenuItemFileCopy, *MenuItemVerzeichnis, *MenuItemDiskEdit, *MenuItemPalette,
+        *MenuItemVoreinstellung, *MenuItemHelp, *MenuItemInfo;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormClose();
+
+    void createActions();
+    void createMenu();
+    void createToolBar();
+    void createControls();
+    void connectControls();
+
+    void showPictureView(std::uint8_t mode, std::int32_t typ);
+    void showPcDirectory(int LAENGE);
+    void sortBy(int tab);
+    void setPcDirectory(const QString& directory);
+    void emptyStatusLabels();
+    void showFileType(int type);
+    void focusListByFlags();
+    void showSectorLength();
+    bool acceptImage(const std::string& name);
+    bool enterDirectory(const std::string& workDir);
+    void quitAfterSavingConfig();
+
+    void setFileActions(const FileActions& on);
+
+    // Runs a handler; a failed access to the work file ends it with the error box.
+    void guarded(const std::function<void()>& handler);
+    void guarded(void (THauptForm::*handler)());
+
+    Session& s;
+    Dialogs& dialogs;
+    ChildOpener openChild_;
+    QString startDirectory_;
+    bool activated_ = false;
+};
+
+} // namespace plinth

@@ -1,0 +1,124 @@
+// The main window's actions on the selected entry and the windows it opens: the views,
+// the picture window, the sector editor, copying a file to the PC, the settings, the
+// colours, help and About.
+#include "shell/ui/mainwindow.h"
+
+#include "core/filereader.h"
+#include "core/image.h"
+#include "core/text.h"
+#include "shell/strings.h"
+#include "shell/ui/browselist.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/help.h"
+#include "shell/ui/texts.h"
+
+namespace plinth {
+
+namespace {
+
+constexpr std::int32_t DIRECTORY_VIEW = 5;
+
+} // namespace
+
+void THauptForm::openChild(ChildWindow window) {
+    if (openChild_) openChild_(window);
+}
+
+void THauptForm::focusListByFlags() {
+    if (s.AAKTIV) AtariList->setFocus();
+    if (s.PAKTIV) PcList->setFocus();
+}
+
+void THauptForm::showView(int typ) {
+    if (typ != DIRECTORY_VIEW) {
+        const int K = AtariList->selectedRow();
+        if (K < 0) return;
+        s.I_AKT = K;
+        s.SEK_NR = s.ALISTE[K].SECT;
+    }
+    s.TYP = typ;
+    NEWCHILD();
+    if (typ == DIRECTORY_VIEW)
+        focusListByFlags();
+    else
+        AtariList->setFocus();
+}
+
+void THauptForm::showPictureView(std::uint8_t mode, std::int32_t typ) {
+    const int K = AtariList->selectedRow();
+    if (K < 0) return;
+    s.I_AKT = K;
+    s.SEK_NR = s.ALISTE[K].SECT;
+    s.MODE = mode;
+    s.TYP = typ;
+    NEWCHILD2();
+    AtariList->setFocus();
+}
+
+void THauptForm::MenuItemDiskEditClick() {
+    if (s.AAKTIV) {
+        const int K = AtariList->selectedRow();
+        if (K < 0) return;
+        s.I_AKT = K;
+        s.SEK_NR = s.ALISTE[K].SECT;
+        s.MODE = 1;
+        NEWCHILD1();
+        AtariList->setFocus();
+    } else if (s.PAKTIV) {
+        const int K = PcList->selectedRow();
+        if (K >= 0 && acceptImage(s.PLISTE[K].NAME)) {
+            LESEPCFILE(s, s.PLISTE[K].NAME);
+            if (s.IOSTA > 0) {
+                dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
+                return;
+            }
+            s.SEK_NR = 1;
+            s.MODE = 0;
+            NEWCHILD1();
+        }
+        PcList->setFocus();
+    }
+}
+
+void THauptForm::MenuItemFileCopyClick() {
+    const int K = AtariList->selectedRow();
+    if (K < 0) return;
+    s.I_AKT = K;
+    s.SEK_NR = s.ALISTE[K].SECT;
+    s.I_MAX = LESEFILE(s, s.SEK_NR);
+    if (s.I_MAX == s.PUFF_MAX - 1) {
+        PIEP();
+        dialogs.error(this, text(H_MSG, 6, s));
+        return;
+    }
+    const QString target =
+        dialogs.saveFile(this, fromPath(s.STAMMPFAD), fromBytes(ENTFLEER(s.ALISTE[K].NAME)));
+    if (!target.isEmpty()) {
+        const int status = SAVEFILE(s, toPath(target), s.I_MAX);
+        if (status != io::Ok) dialogs.error(this, fromBytes(IO_FEHLER(status)));
+    }
+    AtariList->setFocus();
+}
+
+void THauptForm::MenuItemPaletteClick() {
+    openChild(ChildWindow::Colours);
+    focusListByFlags();
+}
+
+void THauptForm::MenuItemVoreinstellungClick() {
+    openChild(ChildWindow::Settings);
+    focusListByFlags();
+    SPRACHEWAEHLEN(s);
+    SPRACHEEINSTELLEN();
+}
+
+void THauptForm::MenuItemHelpClick() {
+    ZEIGEHILFE(s, dialogs, this);
+}
+
+void THauptForm::MenuItemInfoClick() {
+    openChild(ChildWindow::About);
+    focusListByFlags();
+}
+
+} // namespace plinth

@@ -1,0 +1,392 @@
+// Browsing with the main window's two lists: PC directories, loading an image, the Atari
+// directory and its sub-directories, sorting, the marking of the focused list, the EOL code.
+#include "shell/ui/mainwindow.h"
+
+#include "core/directory.h"
+#include "core/image.h"
+#include "core/pcdir.h"
+#include "core/text.h"
+#include "shell/browsing.h"
+#include "shell/strings.h"
+#include "shell/ui/browselist.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <filesystem>
+#include <system_error>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::uint8_t ATTR_SUBDIR = 16;
+constexpr std::uint8_t DEFAULT_EOL = 155;
+
+void markHeading(QLabel* heading, bool marked) {
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, marked ? QColor(Qt::blue) : QColor(Qt::black));
+    heading->setPalette(palette);
+    QFont font = heading->font();
+    font.setBold(marked);
+    heading->setFont(font);
+}
+
+void markTabs(QTabBar* tabs, bool marked) {
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        tabs->setTabTextColor(tab, marked ? QColor(Qt::blue) : QColor(Qt::black));
+}
+
+} // namespace
+
+void THauptForm::MenuItemOpenClick() {
+    CHOSEDIR(dialogs.chooseDirectory(this, LabelPcDirectory->text()));
+}
+
+void THauptForm::CHOSEDIR(const QString& chosen) {
+    const bool cancelled = chosen.isEmpty();
+    QString directory = cancelled ? LabelPcDirectory->text() : chosen;
+    if (!directory.endsWith(QLatin1Char('/'))) directory += QLatin1Char('/');
+    s.WORK_DIR = toPath(directory);
+    setPcDirectory(directory.chopped(1));
+    PPUFFERCLEAR(s);
+    const int LAENGE = PCLISTE(s, s.WORK_DIR);
+    if (!cancelled) {
+        AtariList->clear();
+        emptyStatusLabels();
+        showPcDirectory(LAENGE);
+    }
+    FILEBEARBINAKTIV();
+    DIRBUTTONSINAKTIV();
+    IMAGEBEARBAKTIV();
+    if (PcList->selectedRow() < 0) {
+        IMAGEBEARBINAKTIV();
+        dialogs.error(this, text(H_MSG, 7, s));
+    } else {
+        LADEIMAGE();
+    }
+    PcList->setFocus();
+}
+
+void THauptForm::ZEIGEPCFILES(int LAENGE) {
+    PcList->clear();
+    for (int J = 0; J <= LAENGE && J < PLISTE_SIZE; ++J)
+        PcList->addItem(fromPath(pcListLine(s.PLISTE[J])));
+}
+
+void THauptForm::showPcDirectory(int LAENGE) {
+    ZEIGEPCFILES(LAENGE);
+    if (PcList->count() > 0) PcList->setCurrentRow(0);
+    PcList->setFocus();
+}
+
+void THauptForm::PcListClick() {
+    DIRBUTTONSINAKTIV();
+    const int K = PcList->selectedRow();
+    if (K < 0) return;
+    const PFILES& entry = s.PLISTE[K];
+    if (isDirectoryEntry(entry)) {
+        APUFFERCLEAR(s);
+        s.SRT_MAX = -1;
+        AtariList->clear();
+        emptyStatusLabels();
+        IMAGEBEARBINAKTIV();
+    } else if (acceptImage(entry.NAME)) {
+        showSectorLength();
+        IMAGEBEARBAKTIV();
+        LADEIMAGE();
+        PcList->setFocus();
+    } else {
+        showSectorLength();
+        LabelPcFile->setText(fromPath(entry.NAME));
+        s.SRT_MAX = -1;
+        AtariList->clear();
+        IMAGEBEARBINAKTIV();
+        FILEBEARBINAKTIV();
+    }
+}
+
+void THauptForm::PcListKeyPress(int key) {
+    DIRBUTTONSINAKTIV();
+    if (key == 13) PcListDblClick();
+}
+
+void THauptForm::PcListDblClick() {
+    DIRBUTTONSINAKTIV();
+    const int K = PcList->selectedRow();
+    if (K < 0) return;
+    const PFILES& entry = s.PLISTE[K];
+    if (!isDirectoryEntry(entry)) {
+        LADEIMAGE();
+        return;
+    }
+    const std::string workDir =
+        entry.NAME == "[..]" ? parentWorkDir(s.WORK_DIR) : subWorkDir(s.WORK_DIR, entry.NAME);
+    if (!enterDirectory(workDir)) return;
+    s.WORK_DIR = workDir;
+    setPcDirectory(fromPath(workDir).chopped(1));
+    PPUFFERCLEAR(s);
+    PcList->clear();
+    showPcDirectory(PCLISTE(s, s.WORK_DIR));
+}
+
+bool THauptForm::enterDirectory(const std::string& workDir) {
+    std::error_code error;
+    std::filesystem::current_path(workDir, error);
+    if (!error) return true;
+    dialogs.error(this, fromPath(workDir) + QStringLiteral(": ") +
+                            QString::fromStdString(error.message()));
+    return false;
+}
+
+bool THauptForm::acceptImage(const std::string& name) {
+    switch (SEKFORMAT(s, name)) {
+    case FormatCheck::Accepted:
+        return true;
+    case FormatCheck::NotOpened:
+        return false;
+    case FormatCheck::Corrupt:
+        PIEP();
+        dialogs.error(this, text(ERRMSG, 1, s));
+        return false;
+    case FormatCheck::Unknown:
+        PIEP();
+        dialogs.error(this, text(ERRMSG, 2, s));
+        return false;
+    }
+    return false;
+}
+
+void THauptForm::showSectorLength() {
+    LabelSekLn->setText(QStringLiteral("%1").arg(s.SEK_LN, 3));
+}
+
+void THauptForm::LADEIMAGE() {
+    const int K = PcList->selectedRow();
+    if (K < 0) return;
+    const std::string name = s.PLISTE[K].NAME;
+    APUFFERCLEAR(s);
+    s.SRT_MAX = -1;
+    AtariList->clear();
+    LabelPcFile->setText(fromPath(name));
+    if (!acceptImage(name)) {
+        PcList->setFocus();
+        return;
+    }
+    LESEPCFILE(s, name);
+    if (s.IOSTA > 0) {
+        dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
+        return;
+    }
+    if (s.SPARTA) {
+        FILEBEARBINAKTIV();
+        PIEP();
+        dialogs.warning(this, text(H_MSG, 1, s));
+        PcList->setFocus();
+        return;
+    }
+    showSectorLength();
+    s.FREI = ATFREI(s);
+    s.STX = 0;
+    s.STAPEL[0] = SUBDIR{.NAME = "", .SIZE = ROOT_DIR_SIZE, .SECT = ROOT_DIR_SECTOR};
+    s.SRT_MAX = ATLISTE(s);
+    if (s.SRT_MAX == -1) {
+        PIEP();
+        dialogs.information(this, text(H_MSG, 2, s));
+        PcList->setFocus();
+        return;
+    }
+    ATARILISTNEU();
+    const AFILES& first = s.ALISTE[AtariList->selectedRow()];
+    LabelAtariFile->setText(fromBytes(ENTFLEER(first.NAME)));
+    showFileType(entryType(s, first));
+    AtariList->setFocus();
+}
+
+void THauptForm::showFileType(int type) {
+    LabelFileTyp->setText(text(H_STA, type, s));
+    FILEBEARBAKTIV(type);
+}
+
+void THauptForm::ATARILISTNEU() {
+    s.SRT = static_cast<std::uint8_t>(SortTabSet->currentIndex());
+    if (s.SRT_MAX > 0) ATSORT(s, s.SRT_MAX);
+    for (int K = 0; K <= s.SRT_MAX && K < ALISTE_SIZE; ++K)
+        AtariList->addItem(fromBytes(atariListLine(s.ALISTE[K])));
+    if (AtariList->count() > 0) AtariList->setCurrentRow(0);
+}
+
+void THauptForm::ATARILISTAENDERN() {
+    AtariList->clear();
+    ATARILISTNEU();
+}
+
+void THauptForm::AtariListClick() {
+    const int K = AtariList->selectedRow();
+    int type = 0;
+    if (K >= 0) {
+        LabelAtariFile->setText(fromBytes(s.ALISTE[K].NAME));
+        type = entryType(s, s.ALISTE[K]);
+        LabelFileTyp->setText(text(H_STA, type, s));
+    }
+    FILEBEARBAKTIV(type);
+}
+
+void THauptForm::ZEIGEAT_FILE() {
+    const int K = AtariList->selectedRow();
+    if (K < 0) return;
+    const std::string path = atariFilePath(s, K);
+    if (path.empty()) return;
+    LabelAtariFile->setText(fromBytes(path));
+    showFileType(entryType(s, s.ALISTE[K]));
+}
+
+void THauptForm::LADESUBDIR() {
+    const int K = AtariList->selectedRow();
+    if (K < 0) return;
+    s.I_AKT = K;
+    const AFILES entry = s.ALISTE[K];
+    if (entry.ATTR != ATTR_SUBDIR || s.STX + 1 >= STAPEL_SIZE) return;
+    s.STAPEL[s.STX].J = AtariList->topRow();
+    s.STAPEL[s.STX].J_AKT = s.I_AKT;
+
+    const auto shownLevel = s.ALISTE;
+    const std::int32_t shownMax = s.SRT_MAX;
+    const auto backToShownLevel = [&] {
+        --s.STX;
+        s.ALISTE = shownLevel;
+        s.SRT_MAX = shownMax;
+    };
+    ++s.STX;
+    s.STAPEL[s.STX] = SUBDIR{.NAME = entry.NAME, .SIZE = entry.SIZE, .SECT = entry.SECT};
+    try {
+        s.SRT_MAX = ATLISTE(s);
+    } catch (const IoError&) {
+        backToShownLevel();
+        throw;
+    }
+    if (s.SRT_MAX == -1) {
+        backToShownLevel();
+        PIEP();
+        dialogs.information(this, text(H_MSG, 2, s));
+        PcList->setFocus();
+        return;
+    }
+    ATARILISTAENDERN();
+    ZEIGEAT_FILE();
+    DIRBUTTONSAKTIV();
+}
+
+void THauptForm::LADEUPDIR() {
+    s.SRT_MAX = ATLISTE(s);
+    ATARILISTAENDERN();
+    const SUBDIR& level = s.STAPEL[s.STX];
+    AtariList->setTopRow(level.J);
+    if (level.J_AKT >= 0 && level.J_AKT < AtariList->count()) AtariList->setCurrentRow(level.J_AKT);
+    ZEIGEAT_FILE();
+    if (s.STX == 0) DIRBUTTONSINAKTIV();
+}
+
+void THauptForm::MenuItemUpDirClick() {
+    if (s.STX <= 0) return;
+    --s.STX;
+    LADEUPDIR();
+    AtariList->setFocus();
+}
+
+void THauptForm::MenuItemMainDirClick() {
+    if (s.STX <= 0) return;
+    s.STX = 0;
+    LADEUPDIR();
+    AtariList->setFocus();
+}
+
+void THauptForm::AtariListKeyPress(int key) {
+    switch (key) {
+    case 'U':
+    case 'u':
+        sortBy(0);
+        break;
+    case 'N':
+    case 'n':
+        sortBy(1);
+        break;
+    case 'E':
+    case 'e':
+        sortBy(2);
+        break;
+    case 13:
+        LADESUBDIR();
+        break;
+    case 27:
+        if (s.STX == 0) {
+            PcList->setFocus();
+        } else {
+            --s.STX;
+            LADEUPDIR();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void THauptForm::sortBy(int tab) {
+    const QSignalBlocker quiet(SortTabSet);
+    SortTabSet->setCurrentIndex(tab);
+    SortTabSetChange();
+}
+
+void THauptForm::SortTabSetChange() {
+    AtariList->clear();
+    ATARILISTNEU();
+    ZEIGEAT_FILE();
+    AtariList->setFocus();
+}
+
+void THauptForm::PcListEnter() {
+    s.PAKTIV = true;
+    s.AAKTIV = false;
+    markHeading(StaticText2, true);
+}
+
+void THauptForm::PcListExit() {
+    markHeading(StaticText2, false);
+}
+
+void THauptForm::AtariListEnter() {
+    s.AAKTIV = true;
+    s.PAKTIV = false;
+    markHeading(StaticText3, true);
+}
+
+void THauptForm::AtariListExit() {
+    markHeading(StaticText3, false);
+}
+
+void THauptForm::Edit1Enter() {
+    s.AAKTIV = false;
+    s.PAKTIV = false;
+    markHeading(StaticText8, true);
+}
+
+void THauptForm::Edit1Exit() {
+    const std::optional<std::uint8_t> code = parseEolCode(toPath(Edit1->text()));
+    s.EOLC = code.value_or(DEFAULT_EOL);
+    if (!code) Edit1->setText(QStringLiteral("155"));
+    markHeading(StaticText8, false);
+}
+
+void THauptForm::SortTabSetEnter() {
+    markTabs(SortTabSet, true);
+}
+
+void THauptForm::SortTabSetExit() {
+    markTabs(SortTabSet, false);
+}
+
+} // namespace plinth

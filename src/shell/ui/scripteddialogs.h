@@ -1,0 +1,42 @@
+// Dialogs for tests: answers come from queues filled by the test, every box is recorded.
+// An empty queue answers No, or cancels a file dialog.
+#pragma once
+
+#include "shell/ui/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+namespace plinth {
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    enum class Kind { Warning, Error, Information, Question };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    QQueue<bool> answers;        // for question()
+    QQueue<QString> directories; // for chooseDirectory(); "" cancels
+    QQueue<QString> saveFiles;   // for saveFile(); "" cancels
+
+    QList<Shown> shown;        // every message box, in order
+    QString lastSaveDirectory; // the arguments of the last saveFile()
+    QString lastSaveProposal;
+
+    void warning(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+    void information(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
+    QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
+    QString saveFile(QWidget* parent, const QString& startDirectory,
+                     const QString& proposedName) override;
+
+    // The texts shown so far, and forgetting them.
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+};
+
+} // namespace plinth

@@ -1,0 +1,59 @@
+#include "shell/ui/windows.h"
+
+namespace plinth {
+
+Windows::Windows(Session& s, Dialogs& dialogs)
+    : HauptForm(std::make_unique<THauptForm>(s, dialogs)),
+      TextForm(std::make_unique<TTextForm>(s, HauptForm.get())),
+      BildForm(std::make_unique<TBildForm>(s, HauptForm.get())),
+      EditForm(std::make_unique<TEditForm>(s, HauptForm.get())),
+      GrModusForm(std::make_unique<TGrModusForm>(s, HauptForm.get())),
+      CfgForm(std::make_unique<TCfgForm>(s, HauptForm.get())),
+      FarbForm(std::make_unique<TFarbForm>(s, HauptForm.get())),
+      FindForm(std::make_unique<TFindForm>(s, TextForm.get())),
+      InfoForm(std::make_unique<TInfoForm>(HauptForm.get())) {
+    HauptForm->setChildOpener([this](ChildWindow window) { open(window); });
+}
+
+// The children are owned here, not by their Qt parents: they go before the main window.
+Windows::~Windows() {
+    InfoForm.reset();
+    FindForm.reset();
+    FarbForm.reset();
+    CfgForm.reset();
+    GrModusForm.reset();
+    EditForm.reset();
+    BildForm.reset();
+    TextForm.reset();
+}
+
+void Windows::open(ChildWindow window) {
+    switch (window) {
+    case ChildWindow::Text:
+        TextForm->exec();
+        break;
+    case ChildWindow::Picture:
+        BildForm->exec();
+        break;
+    case ChildWindow::SectorEditor:
+        EditForm->exec();
+        break;
+    case ChildWindow::GraphicsMode:
+        GrModusForm->exec();
+        break;
+    case ChildWindow::Settings:
+        CfgForm->exec();
+        break;
+    case ChildWindow::Colours:
+        FarbForm->exec();
+        break;
+    case ChildWindow::Find:
+        FindForm->exec();
+        break;
+    case ChildWindow::About:
+        InfoForm->exec();
+        break;
+    }
+}
+
+} // namespace plinth
