@@ -18,7 +18,9 @@ using Lines = std::vector<std::string>;
 const Bytes printA = line(10, {0x20, 0x80});
 const Bytes returnLine = line(20, {0x24});
 
-Bytes program(std::vector<Bytes> lines) { return SavedProgram{{"A"}, std::move(lines)}.bytes(); }
+Bytes program(std::vector<Bytes> lines) {
+    return SavedProgram{{"A"}, std::move(lines)}.bytes();
+}
 
 void putWord(Bytes& file, std::size_t at, std::uint16_t value) {
     file[at] = static_cast<std::uint8_t>(value & 0xFF);
@@ -96,23 +98,33 @@ std::vector<DamagedCase> damagedCases() {
     return {
         {"shorter than the header", Bytes{0x00, 0x00, 0x00, 0x01, 0x05}, {}, BasicEnd::Damaged},
         {"empty file", Bytes{}, {}, BasicEnd::Damaged},
-        {"statement table before the name table", withHeaderWord(8, 0x0010), {},
-         BasicEnd::Damaged},
+        {"statement table before the name table", withHeaderWord(8, 0x0010), {}, BasicEnd::Damaged},
         {"statement table beyond the file", withHeaderWord(8, 0xFFFF), {}, BasicEnd::Damaged},
-        {"no end line", program({printA, returnLine}), {"10 PRINT A", "20 RETURN "},
+        {"no end line",
+         program({printA, returnLine}),
+         {"10 PRINT A", "20 RETURN "},
          BasicEnd::Damaged},
-        {"end line cut after its number", withoutLastBytes(4), {"10 PRINT A", "20 RETURN "},
+        {"end line cut after its number",
+         withoutLastBytes(4),
+         {"10 PRINT A", "20 RETURN "},
          BasicEnd::EndLine},
-        {"end line cut in its number", withoutLastBytes(5), {"10 PRINT A", "20 RETURN "},
+        {"end line cut in its number",
+         withoutLastBytes(5),
+         {"10 PRINT A", "20 RETURN "},
          BasicEnd::Damaged},
-        {"line cut by the end of the file", withoutLastBytes(7), {"10 PRINT A"},
+        {"line cut by the end of the file", withoutLastBytes(7), {"10 PRINT A"}, BasicEnd::Damaged},
+        {"line length 0",
+         program({printA, {0x14, 0x00, 0x00, 0x00, 0x24, 0x16}, endLine()}),
+         {"10 PRINT A"},
          BasicEnd::Damaged},
-        {"line length 0", program({printA, {0x14, 0x00, 0x00, 0x00, 0x24, 0x16}, endLine()}),
-         {"10 PRINT A"}, BasicEnd::Damaged},
-        {"line length 5", program({printA, {0x14, 0x00, 0x05, 0x05, 0x24, 0x16}, endLine()}),
-         {"10 PRINT A"}, BasicEnd::Damaged},
-        {"line length beyond the file", program({printA, {0x14, 0x00, 0xFF, 0x06, 0x24, 0x16}}),
-         {"10 PRINT A"}, BasicEnd::Damaged},
+        {"line length 5",
+         program({printA, {0x14, 0x00, 0x05, 0x05, 0x24, 0x16}, endLine()}),
+         {"10 PRINT A"},
+         BasicEnd::Damaged},
+        {"line length beyond the file",
+         program({printA, {0x14, 0x00, 0xFF, 0x06, 0x24, 0x16}}),
+         {"10 PRINT A"},
+         BasicEnd::Damaged},
     };
 }
 
@@ -163,7 +175,8 @@ TEST(NameTable, LongNamesAndArraysAndStrings) {
 // name, or outside the file, ends the table there.
 TEST(NameTable, DamagedTables) {
     std::vector<std::string> names;
-    for (int i = 0; i < 130; ++i) names.push_back("V" + std::to_string(i));
+    for (int i = 0; i < 130; ++i)
+        names.push_back("V" + std::to_string(i));
     Bytes many = SavedProgram{names, {}}.bytes();
     BasicLister lister(many);
     lister.LESEHEADER();
