@@ -2,7 +2,8 @@
 // wild, built with the project's own image writer so that every byte is accounted for.
 //
 //   dos20.atr      DOS 2.0 single density: texts (umlauts, packed, long lines), a
-//                  binary-load program, a data file, a deleted entry
+//                  binary-load program, a data file, a deleted entry, tokenized Atari
+//                  BASIC programs
 //   enhanced.atr   DOS 2.5 enhanced density (1040 sectors)
 //   mydos_dd.atr   MyDOS double density with sub-directories two levels deep
 //   dos25.xfd      headerless XFD image
@@ -11,6 +12,7 @@
 //   badchain.atr   loads, but a file and a sub-directory point beyond the image
 
 #include "diskwriter/diskwriter.h"
+#include "samples/basic_samples.h"
 #include "samples/sample_program.h"
 
 #include <filesystem>
@@ -117,6 +119,8 @@ Disk dos20() {
     disk.addFile("OLD.TXT", atascii("deleted\n"));
     disk.deleteFile("OLD.TXT");
     disk.addFile("SCORES.DAT", scores());
+    for (const samples::BasicSample& program : samples::basicSamples())
+        disk.addFile(program.name, program.bytes);
     return disk;
 }
 
