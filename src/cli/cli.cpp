@@ -21,10 +21,12 @@ struct CommandEntry {
     int (*run)(Context&);
 };
 
-constexpr std::array<CommandEntry, 3> commandTable = {{
+constexpr std::array<CommandEntry, 5> commandTable = {{
     {"info", "geometry, SpartaDOS mark and free sectors of an image", cmdInfo},
     {"ls", "the Atari list lines of the root or of a sub-directory", cmdLs},
     {"get", "a file's bytes, unconverted", cmdGet},
+    {"dir", "the directory view of the whole disk", cmdDir},
+    {"show", "a file as text, hex dump, segments or 6502 code", cmdShow},
 }};
 
 void printOverview(std::ostream& out) {

@@ -8,5 +8,7 @@ namespace plinth::cli {
 int cmdInfo(Context& ctx);
 int cmdLs(Context& ctx);
 int cmdGet(Context& ctx);
+int cmdDir(Context& ctx);
+int cmdShow(Context& ctx);
 
 } // namespace plinth::cli
