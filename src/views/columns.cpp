@@ -25,9 +25,30 @@ char byteShowing(char32_t cp) {
 } // namespace
 
 std::string rightAligned(std::int64_t VALUE, std::size_t WIDTH) {
-    std::string digits = std::to_string(VALUE);
-    if (digits.size() < WIDTH) digits.insert(0, WIDTH - digits.size(), ' ');
-    return digits;
+    std::string line;
+    appendRightAligned(line, VALUE, WIDTH);
+    return line;
+}
+
+void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH) {
+    char digits[24];
+    std::size_t n = 0;
+    const bool negative = VALUE < 0;
+    auto magnitude = static_cast<std::uint64_t>(negative ? -VALUE : VALUE);
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative) digits[n++] = '-';
+    if (n < WIDTH) line.append(WIDTH - n, ' ');
+    while (n > 0)
+        line += digits[--n];
+}
+
+void appendHex(std::string& line, unsigned VALUE, int DIGITS) {
+    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    for (int shift = 4 * (DIGITS - 1); shift >= 0; shift -= 4)
+        line += hexDigits[(VALUE >> shift) & 0xF];
 }
 
 std::string viewBytes(std::string_view utf8) {

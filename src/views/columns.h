@@ -10,6 +10,13 @@ namespace plinth {
 // VALUE in decimal, right-aligned in WIDTH columns; wider numbers keep all their digits.
 std::string rightAligned(std::int64_t VALUE, std::size_t WIDTH);
 
+// The line builders run once per line of a 32 KB file, so they append in place rather than
+// concatenate the helpers' temporary strings.
+void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH);
+
+// VALUE as DIGITS upper-case hex digits with leading zeros, as DEZTOHEX makes them.
+void appendHex(std::string& line, unsigned VALUE, int DIGITS);
+
 // A UTF-8 text of the string tables as a view line's bytes: each character becomes the byte
 // that the byte-to-Unicode mapping shows as it ("ä" 0x84), "?" when there is none.
 std::string viewBytes(std::string_view utf8);

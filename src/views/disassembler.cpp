@@ -1,6 +1,5 @@
 #include "views/disassembler.h"
 
-#include "core/text.h"
 #include "views/columns.h"
 #include "views/opcodes.h"
 
@@ -10,14 +9,19 @@ namespace plinth {
 
 namespace {
 
-std::string hex2(std::uint8_t b) {
-    return DEZTOHEX(b, 2);
-}
+constexpr std::size_t LINE_CAPACITY = 40; // the longest line: "..: 6C FC FF  JMP ($FFFC)"
 
 // The one or two bytes after the opcode, padded to columns 19-26.
-std::string operandBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() == 1) return ' ' + hex2(bytes[0]) + "     ";
-    return ' ' + hex2(bytes[0]) + ' ' + hex2(bytes[1]) + "  ";
+void appendOperandBytes(std::string& line, std::span<const std::uint8_t> bytes) {
+    line += ' ';
+    appendHex(line, bytes[0], 2);
+    if (bytes.size() == 1) {
+        line += "     ";
+        return;
+    }
+    line += ' ';
+    appendHex(line, bytes[1], 2);
+    line += "  ";
 }
 
 // Relative branches count from the address after the two-byte instruction.
@@ -25,38 +29,46 @@ std::uint16_t branchTarget(std::uint16_t BA, std::uint8_t offset) {
     return static_cast<std::uint16_t>(BA + 2 + static_cast<std::int8_t>(offset));
 }
 
-std::string operandText(AddressMode mode, std::span<const std::uint8_t> bytes, std::uint16_t BA) {
+// The operand text: its prefix, the value in hex, its suffix.
+struct OperandShape {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
+OperandShape shapeOf(AddressMode mode) {
     using M = AddressMode;
-    const std::string zp = bytes.empty() ? std::string() : hex2(bytes[0]);
-    const std::string abs = bytes.size() < 2 ? std::string() : hex2(bytes[1]) + zp;
     switch (mode) {
-    case M::Implied:
-    case M::Accumulator:
-        return {};
     case M::Immediate:
-        return "#$" + zp;
+        return {"#$", ""};
     case M::IndexedIndirect:
-        return "($" + zp + ",X)";
+        return {"($", ",X)"};
     case M::IndirectIndexed:
-        return "($" + zp + "),Y";
-    case M::ZeroPage:
-        return '$' + zp;
+        return {"($", "),Y"};
     case M::ZeroPageX:
-        return '$' + zp + ",X";
-    case M::ZeroPageY:
-        return '$' + zp + ",Y";
-    case M::Absolute:
-        return '$' + abs;
     case M::AbsoluteX:
-        return '$' + abs + ",X";
+        return {"$", ",X"};
+    case M::ZeroPageY:
     case M::AbsoluteY:
-        return '$' + abs + ",Y";
+        return {"$", ",Y"};
     case M::Indirect:
-        return "($" + abs + ')';
-    case M::Relative:
-        return '$' + DEZTOHEX(branchTarget(BA, bytes[0]), 4);
+        return {"($", ")"};
+    default:
+        return {"$", ""};
     }
-    return {};
+}
+
+void appendOperand(std::string& line, AddressMode mode, std::span<const std::uint8_t> bytes,
+                   std::uint16_t BA) {
+    if (bytes.empty()) return; // implied and accumulator: no operand, not even "A"
+    const OperandShape shape = shapeOf(mode);
+    line += shape.prefix;
+    if (mode == AddressMode::Relative)
+        appendHex(line, branchTarget(BA, bytes[0]), 4);
+    else if (bytes.size() == 1)
+        appendHex(line, bytes[0], 2);
+    else
+        appendHex(line, bytes[0] | (bytes[1] << 8), 4);
+    line += shape.suffix;
 }
 
 } // namespace
@@ -70,18 +82,26 @@ std::string ASMZEILE(std::span<const std::uint8_t> file, std::int32_t& IX, std::
     }
     LN = static_cast<std::int32_t>(std::min<std::int64_t>(LN, inFile));
     const std::uint8_t code = file[static_cast<std::size_t>(IX)];
-    std::string line = rightAligned(IX, 5) + " - " + DEZTOHEX(BA, 4) + ":   " + hex2(code);
+    std::string line;
+    line.reserve(LINE_CAPACITY);
+    appendRightAligned(line, IX, 5);
+    line += " - ";
+    appendHex(line, BA, 4);
+    line += ":   ";
+    appendHex(line, code, 2);
 
     const Opcode* op = findOpcode(code);
     const int length = op ? instructionLength(op->TYP) : 1;
-    if (length == 1) line += std::string(8, ' ');
+    if (length == 1) line += "        ";
     if (!op || LN < length) {
         line += "??? ";
     } else {
         const auto operand =
             file.subspan(static_cast<std::size_t>(IX) + 1, static_cast<std::size_t>(length - 1));
-        if (length > 1) line += operandBytes(operand);
-        line += std::string(op->MNE) + ' ' + operandText(op->TYP, operand, BA);
+        if (length > 1) appendOperandBytes(line, operand);
+        line += op->MNE;
+        line += ' ';
+        appendOperand(line, op->TYP, operand, BA);
     }
     LN -= length;
     BA = static_cast<std::uint16_t>(BA + length);
@@ -90,7 +110,10 @@ std::string ASMZEILE(std::span<const std::uint8_t> file, std::int32_t& IX, std::
 }
 
 std::vector<std::string> ASSEMBL(std::span<const std::uint8_t> file, StartPosition START) {
-    std::vector<std::string> lines{std::string(ASM_HEADER)};
+    std::vector<std::string> lines;
+    // Most 6502 code averages two bytes an instruction; growing the vector is what costs.
+    lines.reserve(static_cast<std::size_t>(std::max(START.LN, 0)) / 2 + 2);
+    lines.emplace_back(ASM_HEADER);
     while (START.LN > 0) {
         std::string line = ASMZEILE(file, START.K, START.AD, START.LN);
         if (line.empty()) break;

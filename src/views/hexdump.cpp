@@ -10,25 +10,33 @@ namespace plinth {
 namespace {
 
 constexpr int BYTES_PER_LINE = 16;
+constexpr std::size_t LINE_CAPACITY = 63 + BYTES_PER_LINE;
 
 } // namespace
 
 std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
                      std::int32_t& LN) {
-    std::string hex = rightAligned(K, 5) + " - " + DEZTOHEX(AD, 4) + ": ";
+    std::string line;
+    line.reserve(LINE_CAPACITY);
+    appendRightAligned(line, K, 5);
+    line += " - ";
+    appendHex(line, AD, 4);
+    line += ": ";
     std::string chars;
     for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
         if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
         if (LN > 0) {
             const std::uint8_t b = file[static_cast<std::size_t>(i)];
-            hex += DEZTOHEX(b, 2) + ' ';
+            appendHex(line, b, 2);
+            line += ' ';
             chars += ZEICHEN(b);
             --LN;
         } else {
-            hex += "   ";
+            line += "   ";
         }
     }
-    return hex + ' ' + chars;
+    line += ' ';
+    return line + chars;
 }
 
 std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPosition START) {
