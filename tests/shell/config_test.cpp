@@ -13,18 +13,17 @@ namespace {
 namespace fs = std::filesystem;
 
 class ConfigTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        home = fs::temp_directory_path() /
-               ("plinth_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home =
+            fs::temp_directory_path() /
+            ("plinth_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(home);
         fs::create_directories(home);
         s.STAMMPFAD = home.string() + "/";
     }
-    void TearDown() override {
-        fs::remove_all(home);
-    }
+    void TearDown() override { fs::remove_all(home); }
 
     std::string contents(const std::string& path) const {
         std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,883 @@
+// The main window driven through its handlers, keys and the scripted dialogs, on disk
+// images written by the test.
+#include "core/image.h"
+#include "core/session.h"
+#include "diskwriter/diskwriter.h"
+#include "shell/strings.h"
+#include "shell/ui/aboutbox.h"
+#include "shell/ui/browselist.h"
+#include "shell/ui/help.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/scripteddialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace plinth;
+
+namespace {
+
+QString tx(StringTable table, int k, int spx) {
+    const std::string_view text = TX(table, k, spx);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+diskwriter::Bytes bytes(int count, int seed = 0) {
+    diskwriter::Bytes data(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        data[static_cast<std::size_t>(i)] = std::uint8_t(i * 7 + seed);
+    return data;
+}
+
+QString atariLine(const char* name, int sectors, int first) {
+    return QStringLiteral("%1%2  $%3")
+        .arg(QString::fromLatin1(name))
+        .arg(sectors, 5)
+        .arg(first, 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+struct Firsts {
+    int dosSys = 0;
+    int games = 0;
+    int pacman = 0;
+};
+
+// The sample directory of the tests: one image of each kind the window must handle.
+Firsts writeImages(const QString& dir) {
+    Firsts firsts;
+    const auto path = [&](const char* name) {
+        return (dir + QLatin1Char('/') + name).toStdString();
+    };
+
+    diskwriter::Disk dos = diskwriter::Disk::singleDensity();
+    firsts.dosSys = dos.addFile("DOS.SYS", bytes(4000));
+    dos.addFile("README.TXT", std::string_view("Hello\x9b"
+                                               "Atari\x9b"));
+    dos.addFile("NOTES.DAT", bytes(300));
+    const std::uint8_t comment[16] = {0x42, 0,   0,   0,   0,   '-', '-', '-',
+                                      '-',  '-', '-', '-', '-', '-', '-', '-'};
+    dos.setEntry(361, 3, comment);
+    dos.addFile("TITLE.PIC", bytes(7680));
+    dos.addFile("FONT.FNT", bytes(1024));
+    dos.addFile("GAME.BAS", bytes(200));
+    dos.addFile("ALMOST.DAT", bytes(32767, 3));
+    dos.addFile("BIG.DAT", bytes(32768, 5));
+    diskwriter::writeFile(path("dos.atr"), dos.atr());
+
+    diskwriter::Disk mydos = diskwriter::Disk::singleDensity();
+    mydos.addFile("ZZZ.DAT", bytes(10));
+    firsts.games = mydos.addDirectory("GAMES");
+    firsts.pacman = mydos.addFile("PACMAN.COM", bytes(500), 0x42, firsts.games);
+    const int arcade = mydos.addDirectory("ARCADE", firsts.games);
+    mydos.addFile("DIGDUG.COM", bytes(100), 0x42, arcade);
+    mydos.addDirectory("NOTHING");
+    mydos.addFile("AAA.TXT", std::string_view("text\x9b"));
+    diskwriter::writeFile(path("mydos.atr"), mydos.atr());
+
+    diskwriter::Disk sparta = diskwriter::Disk::singleDensity();
+    sparta.sector(1)[7] = 0x80;
+    diskwriter::writeFile(path("sparta.atr"), sparta.atr());
+
+    diskwriter::writeFile(path("nofiles.atr"), diskwriter::Disk::singleDensity().atr());
+    diskwriter::writeFile(path("noheader.atr"), diskwriter::Bytes(92160, 0));
+    diskwriter::writeFile(path("short.xfd"), diskwriter::Bytes(1000, 0));
+
+    diskwriter::Disk dd = diskwriter::Disk::doubleDensity();
+    dd.addFile("FONT.FNT", bytes(1024));
+    diskwriter::writeFile(path("double.xfd"), dd.xfd());
+
+    diskwriter::Disk broken = diskwriter::Disk::singleDensity();
+    const std::uint8_t beyond[16] = {0x10, 8,   0,   0x00, 0x10, 'F', 'A', 'R',
+                                     ' ',  ' ', ' ', ' ',  ' ',  ' ', ' ', ' '};
+    broken.setEntry(361, 0, beyond);
+    diskwriter::writeFile(path("broken.atr"), broken.atr());
+    return firsts;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void firstStartWritesTheDefaultConfiguration();
+    void languageOfTheConfigurationFile_data();
+    void languageOfTheConfigurationFile();
+    void rememberedDirectoryIsListed();
+    void vanishedDirectoryIsReportedAndForgotten();
+    void startDirectoryIsShownAsIfChosen();
+    void openingADirectory();
+    void cancellingTheDirectoryDialogKeepsTheList();
+    void directoryWithoutImages();
+    void loadingImages_data();
+    void loadingImages();
+    void clickingImagesWithTheMouse();
+    void pcSubDirectoriesInAndOut();
+    void atariSubDirectoriesInAndOut();
+    void emptyAtariSubDirectoryKeepsTheLevel();
+    void sortingByTabAndKey();
+    void atariListClickShowsTheEntry();
+    void eolCodeField_data();
+    void eolCodeField();
+    void copyingAFileToThePc();
+    void copyingRefusesAFullBuffer();
+    void actionsWithoutAnEntryDoNothing();
+    void viewsOpenTheTextWindowThroughTheSeam();
+    void workFileFailureShowsTheErrorAndTheWindowGoesOn();
+    void focusMarksTheHeadings();
+    void toolBarToggle();
+    void quitAnsweredNoAndYes();
+    void closingDeletesTheWorkFileOnly();
+    void helpFile();
+    void aboutBoxClosesOnEnterAndEscape();
+
+  private:
+    bool start();
+    QString cfgPath() const { return home->path() + QStringLiteral("/.plinth.cfg"); }
+    QString imagesPath() const { return home->path() + QStringLiteral("/images"); }
+    void writeConfig(const QString& workDir, const QString& language);
+    QStringList configLines() const;
+    QStringList lines(const QListWidget* list) const;
+    bool selectImage(const char* name);
+    int rowOf(const char* name) const;
+    bool openImages();
+    QString msg(int k) const { return tx(H_MSG, k, s->SPX); }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<Session> s;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<THauptForm> w;
+    QList<ChildWindow> opened;
+    Firsts firsts;
+};
+
+void MainWindowTest::init() {
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY(home->isValid());
+    qputenv("HOME", QFile::encodeName(home->path()));
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("images")));
+    firsts = writeImages(imagesPath());
+    s = std::make_unique<Session>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    opened.clear();
+}
+
+void MainWindowTest::cleanup() {
+    w.reset();
+    home.reset();
+}
+
+bool MainWindowTest::start() {
+    w = std::make_unique<THauptForm>(*s, *dialogs);
+    w->setChildOpener([this](ChildWindow window) { opened << window; });
+    w->show();
+    if (!QTest::qWaitForWindowActive(w.get())) return false;
+    return QTest::qWaitFor([this] { return w->activated(); });
+}
+
+void MainWindowTest::writeConfig(const QString& workDir, const QString& language) {
+    QFile file(cfgPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("DOC,TXT\nACT,BAT,C__,PAS,SRC,LST\nBIN,COM,EXE,OBJ,OVL,SYS\nMIC,PIC\n"
+                              "CHR,FNT,ICN,ICO,SET,CRS\nBAS\n%1\n%2\n")
+                   .arg(workDir, language)
+                   .toUtf8());
+}
+
+QStringList MainWindowTest::configLines() const {
+    QFile file(cfgPath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+QStringList MainWindowTest::lines(const QListWidget* list) const {
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result << list->item(row)->text();
+    return result;
+}
+
+// Selects the image in the PC list and clicks it, as the user would.
+bool MainWindowTest::selectImage(const char* name) {
+    const int row = rowOf(name);
+    if (row < 0) return false;
+    w->PcList->setCurrentRow(row);
+    w->PcListClick();
+    return true;
+}
+
+int MainWindowTest::rowOf(const char* name) const {
+    for (int row = 0; row < w->PcList->count(); ++row)
+        if (s->PLISTE[row].NAME == name) return row;
+    return -1;
+}
+
+bool MainWindowTest::openImages() {
+    if (!start()) return false;
+    dialogs->directories.enqueue(imagesPath());
+    w->MenuItemOpenClick();
+    dialogs->clear();
+    return true;
+}
+
+void MainWindowTest::firstStartWritesTheDefaultConfiguration() {
+    QVERIFY(start());
+    QCOMPARE(configLines(),
+             QStringList({"DOC,TXT", "ACT,BAT,C__,PAS,SRC,LST", "BIN,COM,EXE,OBJ,OVL,SYS",
+                          "MIC,PIC", "CHR,FNT,ICN,ICO,SET,CRS", "BAS", "", "de", ""}));
+    QCOMPARE(w->MenuItemDatei->title(), QStringLiteral("Datei"));
+    QCOMPARE(w->PcList->count(), 0);
+    QCOMPARE(w->AtariList->count(), 0);
+    QCOMPARE(w->LabelPcDirectory->text(), home->path());
+    QCOMPARE(w->Edit1->text(), QStringLiteral("155"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Sektorwerk 4.2.4"));
+    QCOMPARE(w->geometry().size(), QSize(800, 600));
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
+    for (QAction* action :
+         {w->MenuItemFileCopy, w->MenuItemText, w->MenuItemHexDump, w->MenuItemDiskEdit,
+          w->MenuItemVerzeichnis, w->MenuItemUpDir, w->MenuItemMainDir})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    for (QAction* action :
+         {w->MenuItemOpen, w->MenuItemBeenden, w->MenuItemSymbolleiste, w->MenuItemPalette,
+          w->MenuItemVoreinstellung, w->MenuItemHelp, w->MenuItemInfo})
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(w->MenuItemSymbolleiste->isChecked());
+    QCOMPARE(s->EOLC, 155);
+    QVERIFY(s->F_RD);
+}
+
+void MainWindowTest::languageOfTheConfigurationFile_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("spx");
+    QTest::newRow("German") << "de" << 1;
+    QTest::newRow("English") << "en" << 2;
+    QTest::newRow("unknown code reads German") << "xx" << 1;
+}
+
+void MainWindowTest::languageOfTheConfigurationFile() {
+    QFETCH(QString, code);
+    QFETCH(int, spx);
+    writeConfig(QString(), code);
+    QVERIFY(start());
+    QCOMPARE(s->SPX, spx);
+    const QList<QMenu*> menus{w->MenuItemDatei, w->MenuItemAnsicht, w->MenuItemBearbeiten,
+                              w->MenuItemOption, w->MenuItemHilfe};
+    const int menuEntries[] = {1, 4, 8, 20, 23};
+    for (int k = 0; k < menus.size(); ++k)
+        QCOMPARE(menus[k]->title(), tx(H_MENU, menuEntries[k], spx));
+    const QList<QAction*> items{
+        w->MenuItemOpen,     w->MenuItemBeenden,     w->MenuItemSymbolleiste,
+        w->MenuItemUpDir,    w->MenuItemMainDir,     w->MenuItemText,
+        w->MenuItemHexDump,  w->MenuItemSegmente,    w->MenuItemDisassembler,
+        w->MenuItemBasic,    w->MenuItemZeichensatz, w->MenuItemZeichensatzColor,
+        w->MenuItemBild,     w->MenuItemFileCopy,    w->MenuItemVerzeichnis,
+        w->MenuItemDiskEdit, w->MenuItemPalette,     w->MenuItemVoreinstellung,
+        w->MenuItemHelp,     w->MenuItemInfo};
+    const int itemEntries[] = {2,  3,  5,  6,  7,  9,  10, 11, 12, 13,
+                               14, 15, 16, 17, 18, 19, 21, 22, 24, 25};
+    for (int k = 0; k < items.size(); ++k)
+        QCOMPARE(items[k]->text(), tx(H_MENU, itemEntries[k], spx));
+
+    const QList<QAction*> buttons = w->IconLeiste->actions();
+    QStringList hints;
+    for (QAction* button : buttons)
+        if (!button->isSeparator()) hints << button->toolTip();
+    QStringList expectedHints;
+    for (int k = 1; k <= 15; ++k)
+        expectedHints << tx(H_HINT, k, spx);
+    QCOMPARE(hints, expectedHints);
+    QCOMPARE(w->SortTabSet->toolTip(), tx(H_HINT, 16, spx));
+    const auto tabs = H_TAB(spx);
+    for (int tab = 0; tab < 3; ++tab)
+        QCOMPARE(w->SortTabSet->tabText(tab),
+                 QString::fromUtf8(tabs[tab].data(), tabs[tab].size()));
+    const QList<QLabel*> labels{w->StaticText1, w->StaticText4, w->StaticText5, w->StaticText2,
+                                w->StaticText3, w->StaticText6, w->StaticText7, w->StaticText8};
+    for (int k = 0; k < labels.size(); ++k)
+        QCOMPARE(labels[k]->text(), tx(H_LAB, k + 1, spx));
+    QCOMPARE(w->Edit1->toolTip(), QStringLiteral("EOL-Code eingeben"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Sektorwerk 4.2.4"));
+}
+
+void MainWindowTest::rememberedDirectoryIsListed() {
+    writeConfig(imagesPath() + QLatin1Char('/'), QStringLiteral("en"));
+    QVERIFY(start());
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->selectedRow(), 0);
+    QVERIFY(w->PcList->hasFocus());
+    QVERIFY(s->PAKTIV);
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(w->AtariList->count(), 0);
+}
+
+void MainWindowTest::vanishedDirectoryIsReportedAndForgotten() {
+    writeConfig(home->path() + QStringLiteral("/gone/"), QStringLiteral("en"));
+    QVERIFY(start());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Warning);
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Work directory not found"));
+    QCOMPARE(w->LabelPcDirectory->text(), QString());
+    QVERIFY(s->WORK_DIR.empty());
+    QCOMPARE(w->PcList->count(), 0);
+    dialogs->answers.enqueue(true);
+    w->MenuItemBeendenClick();
+    QCOMPARE(configLines().value(6), QString());
+    QCOMPARE(configLines().value(7), QStringLiteral("en"));
+}
+
+void MainWindowTest::startDirectoryIsShownAsIfChosen() {
+    w = std::make_unique<THauptForm>(*s, *dialogs);
+    w->setStartDirectory(imagesPath());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->activated());
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
+    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->selectedRow(), 0);
+}
+
+void MainWindowTest::openingADirectory() {
+    QVERIFY(openImages());
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
+    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->selectedRow(), 0);
+    QVERIFY(w->PcList->hasFocus());
+    QVERIFY(!w->MenuItemUpDir->isEnabled());
+    // Image lines carry their size after the name, padded to 21 characters.
+    const QStringList pc = lines(w->PcList);
+    QVERIFY(pc.contains(QStringLiteral("dos.atr              92176")));
+    QVERIFY(pc.contains(QStringLiteral("short.xfd            1000")));
+    QCOMPARE(w->PcList->font().bold(), true);
+    const QFontMetrics metrics(w->PcList->font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')),
+             metrics.horizontalAdvance(QLatin1Char('W')));
+    QCOMPARE(QFontInfo(w->PcList->font()).pixelSize(), 16);
+}
+
+void MainWindowTest::cancellingTheDirectoryDialogKeepsTheList() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("nofiles.atr"));
+    dialogs->clear();
+    const QStringList before = lines(w->PcList);
+    const int row = w->PcList->selectedRow();
+    w->MenuItemOpenClick();
+    QCOMPARE(lines(w->PcList), before);
+    QCOMPARE(w->PcList->selectedRow(), row);
+    QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
+    QCOMPARE(dialogs->texts(), QStringList{msg(2)}); // the selected image is loaded again
+}
+
+void MainWindowTest::directoryWithoutImages() {
+    QVERIFY(start());
+    // Without owner write permission on its parent the directory lists no "[..]" either.
+    const QString locked = home->path() + QStringLiteral("/locked");
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral("locked/bare")));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    dialogs->directories.enqueue(locked + QStringLiteral("/bare"));
+    w->MenuItemOpenClick();
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(w->PcList->count(), 0);
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Keine Disk-Images vorhanden")});
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Error);
+    QVERIFY(!w->MenuItemDiskEdit->isEnabled());
+    QVERIFY(!w->MenuItemFileCopy->isEnabled());
+}
+
+void MainWindowTest::loadingImages_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("atariFile");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("sectorLength");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("enabled"); // c copy, h hex, t text, s segments, d disassembler,
+                                          // b basic, z character sets, p picture, e editor
+
+    QTest::newRow("DOS 2 image") << "dos.atr" << 9 << "DOS     .SYS   32  $0004"
+                                 << "DOS.SYS"
+                                 << "Binärfile"
+                                 << "128"
+                                 << ""
+                                 << "chsde";
+    QTest::newRow("double-density XFD") << "double.xfd" << 1 << "FONT    .FNT    5  $0004"
+                                        << "FONT.FNT"
+                                        << "Zeichensatz"
+                                        << "256"
+                                        << ""
+                                        << "cze";
+    QTest::newRow("MyDOS image") << "mydos.atr" << 4 << "ZZZ     .DAT    1  $0004"
+                                 << "ZZZ.DAT"
+                                 << "Datenfile"
+                                 << "128"
+                                 << ""
+                                 << "che";
+    QTest::newRow("SpartaDOS") << "sparta.atr" << 0 << ""
+                               << ""
+                               << ""
+                               << "128"
+                               << "Sparta-Dos und nicht Dos2-kompatible Formate\r\nwerden nicht "
+                                  "unterstützt"
+                               << "e";
+    QTest::newRow("no files") << "nofiles.atr" << 0 << ""
+                              << ""
+                              << ""
+                              << "128"
+                              << "Keine Files zur Auswahl"
+                              << "ce";
+    QTest::newRow("ATR without header") << "noheader.atr" << 0 << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "unbekanntes Format"
+                                        << "";
+    QTest::newRow("XFD of a wrong size") << "short.xfd" << 0 << ""
+                                         << ""
+                                         << ""
+                                         << ""
+                                         << "Image-File beschaedigt"
+                                         << "";
+}
+
+void MainWindowTest::loadingImages() {
+    QFETCH(QString, image);
+    QFETCH(int, entries);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, atariFile);
+    QFETCH(QString, fileType);
+    QFETCH(QString, sectorLength);
+    QFETCH(QString, message);
+    QFETCH(QString, enabled);
+    QVERIFY(openImages());
+    QVERIFY(selectImage(image.toLatin1().constData()));
+    QCOMPARE(dialogs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(w->AtariList->count(), entries);
+    if (entries > 0) {
+        QCOMPARE(w->AtariList->item(0)->text(), firstLine);
+        QCOMPARE(w->AtariList->selectedRow(), 0);
+    }
+    QCOMPARE(w->LabelPcFile->text(), image);
+    QCOMPARE(w->LabelAtariFile->text(), atariFile);
+    QCOMPARE(w->LabelFileTyp->text(), fileType);
+    if (!sectorLength.isEmpty()) QCOMPARE(w->LabelSekLn->text(), sectorLength);
+    QVERIFY(w->PcList->hasFocus());
+    const QList<QPair<QChar, QAction*>> actions{
+        {'c', w->MenuItemFileCopy},    {'h', w->MenuItemHexDump},          {'t', w->MenuItemText},
+        {'s', w->MenuItemSegmente},    {'d', w->MenuItemDisassembler},     {'b', w->MenuItemBasic},
+        {'z', w->MenuItemZeichensatz}, {'z', w->MenuItemZeichensatzColor}, {'p', w->MenuItemBild},
+        {'e', w->MenuItemDiskEdit}};
+    for (const auto& [letter, action] : actions)
+        QVERIFY2(action->isEnabled() == enabled.contains(letter), qPrintable(action->text()));
+}
+
+void MainWindowTest::clickingImagesWithTheMouse() {
+    QVERIFY(openImages());
+    const int row = rowOf("dos.atr");
+    QVERIFY(row >= 0);
+    const QRect line = w->PcList->visualItemRect(w->PcList->item(row));
+    QTest::mouseClick(w->PcList->viewport(), Qt::LeftButton, {}, line.center());
+    QCOMPARE(w->AtariList->count(), 9);
+    QCOMPARE(w->LabelPcFile->text(), QStringLiteral("dos.atr"));
+    QTest::keyClick(w->AtariList, Qt::Key_Down);
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("README  .TXT"));
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Textfile"));
+    QVERIFY(w->MenuItemText->isEnabled());
+    QVERIFY(!w->MenuItemSegmente->isEnabled());
+}
+
+void MainWindowTest::pcSubDirectoriesInAndOut() {
+    QVERIFY(QDir(imagesPath()).mkpath(QStringLiteral("more")));
+    diskwriter::writeFile((imagesPath() + QStringLiteral("/more/inner.atr")).toStdString(),
+                          diskwriter::Disk::singleDensity().atr());
+    QVERIFY(openImages());
+    w->PcList->setCurrentRow(rowOf("[..]"));
+    w->LADEIMAGE();
+    QCOMPARE(w->LabelPcFile->text(), QStringLiteral("[..]")); // not loaded, no message
+    QVERIFY(dialogs->shown.isEmpty());
+    w->PcList->setCurrentRow(rowOf("[more]"));
+    w->PcListClick();
+    QCOMPARE(w->AtariList->count(), 0);
+    QVERIFY(!w->MenuItemDiskEdit->isEnabled());
+    QTest::keyClick(w->PcList, Qt::Key_Return);
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath() + QStringLiteral("/more"));
+    QCOMPARE(lines(w->PcList),
+             QStringList({QStringLiteral("[..]"), QStringLiteral("inner.atr            92176")}));
+    QCOMPARE(w->PcList->selectedRow(), 0);
+    QCOMPARE(QDir::currentPath(), imagesPath() + QStringLiteral("/more"));
+    w->PcList->setCurrentRow(rowOf("[..]"));
+    w->PcListDblClick();
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
+}
+
+void MainWindowTest::atariSubDirectoriesInAndOut() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("mydos.atr"));
+    QCOMPARE(
+        lines(w->AtariList).mid(0, 2),
+        QStringList({atariLine("ZZZ     .DAT", 1, 4), atariLine("GAMES      >", 8, firsts.games)}));
+    QCOMPARE(w->AtariList->count(), 4);
+    w->AtariList->setFocus();
+    w->AtariList->setCurrentRow(1);
+    w->AtariListClick();
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Verzeichnis"));
+    QVERIFY(!w->MenuItemFileCopy->isEnabled());
+    QTest::keyClick(w->AtariList, Qt::Key_Return);
+    QCOMPARE(s->STX, 1);
+    QCOMPARE(w->AtariList->count(), 2);
+    QCOMPARE(w->AtariList->item(0)->text(), atariLine("PACMAN  .COM", 4, firsts.pacman));
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("GAMES>PACMAN.COM"));
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Binärfile"));
+    QVERIFY(w->MenuItemUpDir->isEnabled());
+    QVERIFY(w->MenuItemMainDir->isEnabled());
+
+    w->AtariList->setCurrentRow(1);
+    w->AtariListDblClick();
+    QCOMPARE(s->STX, 2);
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("GAMES>ARCADE>DIGDUG.COM"));
+
+    QTest::keyClick(w->AtariList, Qt::Key_Escape);
+    QCOMPARE(s->STX, 1);
+    QCOMPARE(w->AtariList->selectedRow(), 1);
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("GAMES>ARCADE>"));
+    QVERIFY(w->MenuItemUpDir->isEnabled());
+
+    w->AtariList->setCurrentRow(1);
+    w->AtariListDblClick();
+    w->MenuItemMainDirClick();
+    QCOMPARE(s->STX, 0);
+    QCOMPARE(w->AtariList->selectedRow(), 1);
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("GAMES>"));
+    QVERIFY(!w->MenuItemUpDir->isEnabled());
+    QVERIFY(!w->MenuItemMainDir->isEnabled());
+
+    QTest::keyClick(w->AtariList, Qt::Key_Return);
+    QCOMPARE(s->STX, 1);
+    QTest::keyClick(w->AtariList, Qt::Key_Backspace);
+    QCOMPARE(s->STX, 0);
+    QCOMPARE(w->AtariList->count(), 4);
+    w->MenuItemUpDirClick(); // at the root nothing happens
+    QCOMPARE(s->STX, 0);
+    QTest::keyClick(w->AtariList, Qt::Key_Escape);
+    QVERIFY(w->PcList->hasFocus());
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+void MainWindowTest::emptyAtariSubDirectoryKeepsTheLevel() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("mydos.atr"));
+    const QStringList root = lines(w->AtariList);
+    w->AtariList->setCurrentRow(2);
+    w->LADESUBDIR();
+    QCOMPARE(dialogs->texts(), QStringList{msg(2)});
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Information);
+    QCOMPARE(s->STX, 0);
+    QCOMPARE(lines(w->AtariList), root);
+    QCOMPARE(s->SRT_MAX, 3);
+    QCOMPARE(QString::fromStdString(s->ALISTE[1].NAME), QStringLiteral("GAMES      >"));
+    QVERIFY(w->PcList->hasFocus());
+    QVERIFY(!w->MenuItemUpDir->isEnabled());
+}
+
+void MainWindowTest::sortingByTabAndKey() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("mydos.atr"));
+    QTest::keyClick(w->AtariList, Qt::Key_N);
+    QCOMPARE(w->SortTabSet->currentIndex(), 1);
+    QStringList names;
+    for (const QString& line : lines(w->AtariList))
+        names << line.left(12);
+    QCOMPARE(names, QStringList({"AAA     .TXT", "GAMES      >", "NOTHING    >", "ZZZ     .DAT"}));
+    QCOMPARE(w->AtariList->selectedRow(), 0);
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("AAA.TXT"));
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Textfile"));
+
+    QTest::keyClick(w->AtariList, Qt::Key_E, Qt::ShiftModifier);
+    QCOMPARE(w->SortTabSet->currentIndex(), 2);
+    QCOMPARE(w->AtariList->item(w->AtariList->count() - 1)->text().left(12),
+             QStringLiteral("AAA     .TXT"));
+    QCOMPARE(w->AtariList->selectedRow(), 0);
+
+    w->SortTabSet->setCurrentIndex(0);
+    QCOMPARE(w->AtariList->item(0)->text().left(12), QStringLiteral("ZZZ     .DAT"));
+    QVERIFY(w->AtariList->hasFocus());
+    QTest::keyClick(w->AtariList, Qt::Key_N);
+    QTest::keyClick(w->AtariList, Qt::Key_U);
+    QCOMPARE(w->SortTabSet->currentIndex(), 0);
+    QCOMPARE(w->AtariList->item(0)->text().left(12), QStringLiteral("ZZZ     .DAT"));
+}
+
+void MainWindowTest::atariListClickShowsTheEntry() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    const QList<QPair<int, QString>> rows{
+        {3, "Kommentar"}, {4, "Bildfile"}, {6, "Atari-Basic-File"}};
+    for (const auto& [row, type] : rows) {
+        w->AtariList->setCurrentRow(row);
+        w->AtariListClick();
+        QCOMPARE(w->LabelFileTyp->text(), type);
+    }
+    QCOMPARE(w->LabelAtariFile->text(), QStringLiteral("GAME    .BAS"));
+    QVERIFY(w->MenuItemBasic->isEnabled());
+    QVERIFY(!w->MenuItemText->isEnabled());
+}
+
+void MainWindowTest::eolCodeField_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("eol");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters") << "abc" << 155 << "155";
+    QTest::newRow("above 255") << "300" << 44 << "300";
+    QTest::newRow("carriage return") << "13" << 13 << "13";
+    QTest::newRow("sign") << "-1" << 155 << "155";
+    QTest::newRow("empty") << "" << 155 << "155";
+}
+
+void MainWindowTest::eolCodeField() {
+    QFETCH(QString, typed);
+    QFETCH(int, eol);
+    QFETCH(QString, shown);
+    QVERIFY(start());
+    w->Edit1->setFocus();
+    QVERIFY(w->Edit1->hasFocus());
+    QCOMPARE(w->StaticText8->font().bold(), true);
+    w->Edit1->setText(typed);
+    w->PcList->setFocus();
+    QCOMPARE(s->EOLC, eol);
+    QCOMPARE(w->Edit1->text(), shown);
+    QCOMPARE(w->StaticText8->font().bold(), false);
+}
+
+void MainWindowTest::copyingAFileToThePc() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    const QString target = home->path() + QStringLiteral("/copied.sys");
+    dialogs->saveFiles.enqueue(target);
+    w->MenuItemFileCopyClick();
+    QCOMPARE(dialogs->lastSaveProposal, QStringLiteral("DOS.SYS"));
+    QCOMPARE(dialogs->lastSaveDirectory, home->path() + QLatin1Char('/'));
+    QFile copied(target);
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    const diskwriter::Bytes expected = bytes(4000);
+    QCOMPARE(copied.readAll(), QByteArray(reinterpret_cast<const char*>(expected.data()), 4000));
+    QVERIFY(w->AtariList->hasFocus());
+
+    w->AtariList->setCurrentRow(7);
+    const QString almost = home->path() + QStringLiteral("/almost.dat");
+    dialogs->saveFiles.enqueue(almost);
+    w->MenuItemFileCopyClick();
+    QCOMPARE(QFileInfo(almost).size(), 32767);
+
+    w->MenuItemFileCopyClick(); // cancelled: nothing written, no message
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+void MainWindowTest::copyingRefusesAFullBuffer() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    w->AtariList->setCurrentRow(8);
+    QCOMPARE(w->AtariList->item(8)->text().left(12), QStringLiteral("BIG     .DAT"));
+    dialogs->saveFiles.enqueue(home->path() + QStringLiteral("/big.dat"));
+    w->MenuItemFileCopyClick();
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("File zu lang zum kopieren")});
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Error);
+    QVERIFY(dialogs->lastSaveProposal.isEmpty());
+    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/big.dat")));
+}
+
+void MainWindowTest::actionsWithoutAnEntryDoNothing() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("nofiles.atr"));
+    dialogs->clear();
+    QVERIFY(w->MenuItemFileCopy->isEnabled());
+    dialogs->saveFiles.enqueue(home->path() + QStringLiteral("/x"));
+    w->MenuItemFileCopy->trigger();
+    w->MenuItemTextClick();
+    w->MenuItemHexDumpClick();
+    w->MenuItemBildClick();
+    w->MenuItemZeichensatzClick();
+    w->AtariListClick();
+    w->LADESUBDIR();
+    QVERIFY(dialogs->lastSaveProposal.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(opened.isEmpty());
+}
+
+void MainWindowTest::viewsOpenTheTextWindowThroughTheSeam() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    w->AtariList->setCurrentRow(1);
+    w->AtariListClick();
+    int seenTyp = -1;
+    w->setChildOpener([&](ChildWindow window) {
+        opened << window;
+        seenTyp = s->TYP;
+    });
+    w->MenuItemHexDump->trigger();
+    QCOMPARE(opened, QList<ChildWindow>{ChildWindow::Text});
+    QCOMPARE(seenTyp, 1);
+    QCOMPARE(s->I_AKT, 1);
+    QCOMPARE(s->SEK_NR, s->ALISTE[1].SECT);
+    QVERIFY(w->AtariList->hasFocus());
+
+    w->MenuItemVerzeichnis->trigger();
+    QCOMPARE(seenTyp, 5);
+    w->MenuItemInfo->trigger();
+    w->MenuItemVoreinstellung->trigger();
+    w->MenuItemPalette->trigger();
+    w->MenuItemDiskEdit->trigger();
+    QCOMPARE(opened, QList<ChildWindow>({ChildWindow::Text, ChildWindow::Text, ChildWindow::About,
+                                         ChildWindow::Settings, ChildWindow::Colours,
+                                         ChildWindow::SectorEditor}));
+    QCOMPARE(s->MODE, 1);
+}
+
+void MainWindowTest::workFileFailureShowsTheErrorAndTheWindowGoesOn() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("broken.atr"));
+    QCOMPARE(w->AtariList->count(), 1);
+    w->AtariList->setFocus();
+    QTest::keyClick(w->AtariList, Qt::Key_Return);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Error);
+    QCOMPARE(dialogs->shown[0].text, QString::fromStdString(IO_FEHLER(io::NotReadable)));
+    QCOMPARE(s->STX, 0);
+    QCOMPARE(w->AtariList->count(), 1);
+    QVERIFY(!w->MenuItemUpDir->isEnabled());
+
+    QVERIFY(selectImage("dos.atr"));
+    QCOMPARE(w->AtariList->count(), 9);
+}
+
+void MainWindowTest::focusMarksTheHeadings() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    w->AtariList->setFocus();
+    QVERIFY(s->AAKTIV);
+    QVERIFY(!s->PAKTIV);
+    QVERIFY(w->StaticText3->font().bold());
+    QCOMPARE(w->StaticText3->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(!w->StaticText2->font().bold());
+    w->PcList->setFocus();
+    QVERIFY(s->PAKTIV);
+    QVERIFY(!s->AAKTIV);
+    QVERIFY(w->StaticText2->font().bold());
+    QVERIFY(!w->StaticText3->font().bold());
+    QCOMPARE(w->StaticText3->palette().color(QPalette::WindowText), QColor(Qt::black));
+    w->SortTabSet->setFocus();
+    QCOMPARE(w->SortTabSet->tabTextColor(1), QColor(Qt::blue));
+    QVERIFY(s->PAKTIV); // the tabs leave the flags alone
+    w->Edit1->setFocus();
+    QCOMPARE(w->SortTabSet->tabTextColor(1), QColor(Qt::black));
+    QVERIFY(!s->PAKTIV);
+    QVERIFY(!s->AAKTIV);
+}
+
+void MainWindowTest::toolBarToggle() {
+    QVERIFY(start());
+    const int height = w->height();
+    const int bar = w->IconLeiste->height();
+    w->MenuItemSymbolleiste->trigger();
+    QVERIFY(!w->MenuItemSymbolleiste->isChecked());
+    QVERIFY(!w->IconLeiste->isVisible());
+    QCOMPARE(w->height(), height - bar);
+    w->MenuItemSymbolleiste->trigger();
+    QVERIFY(w->MenuItemSymbolleiste->isChecked());
+    QVERIFY(w->IconLeiste->isVisible());
+    QCOMPARE(w->height(), height);
+}
+
+void MainWindowTest::quitAnsweredNoAndYes() {
+    QVERIFY(openImages());
+    const QStringList before = configLines();
+    dialogs->answers.enqueue(false);
+    w->MenuItemBeenden->trigger();
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Question);
+    QCOMPARE(dialogs->shown[0].text, QStringLiteral("Programm wirklich beenden?"));
+    QVERIFY(w->isVisible());
+    QCOMPARE(configLines(), before);
+    QVERIFY(QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
+
+    dialogs->answers.enqueue(true);
+    w->MenuItemBeendenClick();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(configLines().value(6), imagesPath() + QLatin1Char('/'));
+    QCOMPARE(configLines().value(7), QStringLiteral("de"));
+    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
+}
+
+void MainWindowTest::closingDeletesTheWorkFileOnly() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    const QStringList before = configLines();
+    QVERIFY(QFileInfo(home->path() + QStringLiteral("/atari.tmp")).size() > 0);
+    w->close();
+    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
+    QCOMPARE(configLines(), before);
+    QCOMPARE(configLines().value(6), QString());
+}
+
+void MainWindowTest::helpFile() {
+    writeConfig(QString(), QStringLiteral("en"));
+    QVERIFY(start());
+    w->MenuItemHelp->trigger();
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Help file not found")});
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Error);
+    QCOMPARE(QString::fromUtf8(TX(H_STA, 10, 2).data()),
+             QStringLiteral("/opt/plinth/doc/PLINTH4_HELPen.pdf"));
+
+    dialogs->clear();
+    const QString document = home->path() + QStringLiteral("/help.pdf");
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString program;
+    QStringList arguments;
+    openHelpDocument(*s, document, *dialogs, w.get(),
+                     [&](const QString& started, const QStringList& with) {
+                         program = started;
+                         arguments = with;
+                         return true;
+                     });
+    QCOMPARE(program, QStringLiteral("xdg-open"));
+    QCOMPARE(arguments, QStringList{document});
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+void MainWindowTest::aboutBoxClosesOnEnterAndEscape() {
+    TInfoForm about;
+    QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(about.size(), QSize(450, 240));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(about.pos(), QPoint(200, 100));
+        QTest::keyClick(&about, key);
+        QVERIFY(!about.isVisible());
+    }
+    QCOMPARE(about.OkButton->text(), QStringLiteral("OK"));
+    QCOMPARE(aboutPicture().size(), QSize(190, 110));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
