@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,11 @@ TEST_F(ViewBuilderTest, SampleTextWrapsAndKeepsEveryWord) {
         EXPECT_LE(line.size(), 80u);
         joined += line;
     }
-    EXPECT_NE(joined.find("everyone."), std::string::npos);
+    EXPECT_NE(joined.find("single-density-disk-formatting"), std::string::npos);
+    EXPECT_NE(std::find(result.lines.begin(), result.lines.end(),
+                        "Hyphens break lines as well, as this long compound word shows: "
+                        "single-density-"),
+              result.lines.end());
     EXPECT_EQ(result.lines.back(), "\tIndented by one tab.");
 }
 
