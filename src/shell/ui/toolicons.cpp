@@ -1,5 +1,6 @@
 #include "shell/ui/toolicons.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -190,6 +191,20 @@ const char* themeName(ToolIcon which) {
     }
 }
 
+// A black-and-white picture stays black when Qt greys it out, so the disabled look is
+// drawn here: grey and faint whatever the colours.
+QPixmap disabledLook(const QPixmap& normal) {
+    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 } // namespace
 
 QIcon drawnToolIcon(ToolIcon which) {
@@ -199,7 +214,9 @@ QIcon drawnToolIcon(ToolIcon which) {
     painter.setRenderHint(QPainter::Antialiasing);
     drawIcon(painter, which);
     painter.end();
-    return QIcon(pixmap);
+    QIcon icon(pixmap);
+    icon.addPixmap(disabledLook(pixmap), QIcon::Disabled);
+    return icon;
 }
 
 QIcon toolIcon(ToolIcon which) {
