@@ -4,6 +4,7 @@
 #include "core/image.h"
 #include "core/text.h"
 #include "shell/strings.h"
+#include "views/basic/basic_listing.h"
 #include "views/directory_view.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"
@@ -45,6 +46,16 @@ void segmentListing(Session& s, ViewResult& view) {
     }
 }
 
+void basicListing(Session& s, ViewResult& view) {
+    readFile(s, false);
+    BasicListing listing = BASICLIST(s);
+    view.lines = std::move(listing.lines);
+    if (listing.end == BasicEnd::UnknownStatement) {
+        view.problem = ViewProblem::UnknownStatement;
+        view.basicErrorLine = listing.errorLine;
+    }
+}
+
 void directoryView(Session& s, ViewResult& view) {
     DirectoryListing listing = VERZEICHNIS(s);
     view.lines = std::move(listing.lines);
@@ -69,6 +80,8 @@ void dispatch(Session& s, bool BINFILE, ViewResult& view) {
         return segmentView(s, BINFILE, view);
     case TYP_SEGMENTS:
         return segmentListing(s, view);
+    case TYP_BASIC:
+        return basicListing(s, view);
     case TYP_DIRECTORY:
         return directoryView(s, view);
     default:

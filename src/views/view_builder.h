@@ -19,10 +19,12 @@ namespace plinth {
 
 enum class ViewProblem {
     None,
-    NotBinaryLoad, // segment structure of a file without $FF $FF: T_MSG[3], empty view
-    ReadFailed,    // the file or a directory could not be read: ioStatus, IO_FEHLER
-    NoEntry,       // I_AKT names no entry of ALISTE
-    UnknownView,   // a TYP this build has no view for
+    NotBinaryLoad,    // segment structure of a file without $FF $FF: T_MSG[3], empty view
+    ReadFailed,       // the file or a directory could not be read: ioStatus, IO_FEHLER
+    NoEntry,          // I_AKT names no entry of ALISTE
+    UnknownView,      // a TYP this build has no view for
+    UnknownStatement, // the BASIC listing stopped at an unknown statement token: the lines so
+                      // far, and unknownStatementMessage(basicErrorLine) for the error box
 };
 
 struct ViewResult {
@@ -32,6 +34,7 @@ struct ViewResult {
     bool smallFont = false;                      // the directory is wider than 80 columns
     ViewProblem problem = ViewProblem::None;
     int ioStatus = 0;
+    std::uint16_t basicErrorLine = 0;
 };
 
 // Builds the view s.TYP of the entry s.I_AKT (or of the whole disk for TYP 5). BINFILE:

@@ -2,7 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace plinth {
 
@@ -48,6 +53,40 @@ QString QtDialogs::saveFile(QWidget* parent, const QString& startDirectory,
                             const QString& proposedName) {
     return QFileDialog::getSaveFileName(parent, QString(),
                                         QDir(startDirectory).filePath(proposedName));
+}
+
+QString QtDialogs::saveTextFile(QWidget* parent, const QString& startDirectory,
+                                const QString& proposedName) {
+    QFileDialog dialog(parent, QString(), QDir(startDirectory).filePath(proposedName),
+                       QStringLiteral("Text (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::inputBox(QWidget* parent, const QString& title,
+                                           const QString& prompt, const QString& text) {
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok) return std::nullopt;
+    return typed;
+}
+
+bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool hasSelection) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    if (hasSelection) dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    if (!ok) return std::nullopt;
+    return chosen;
 }
 
 } // namespace plinth

@@ -3,8 +3,12 @@
 // use ScriptedDialogs, which answers from a script and records what was shown.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
+#include <optional>
+
+class QPrinter;
 class QWidget;
 
 namespace plinth {
@@ -25,6 +29,19 @@ class Dialogs {
     // The chosen file path; empty when cancelled.
     virtual QString saveFile(QWidget* parent, const QString& startDirectory,
                              const QString& proposedName) = 0;
+    // The save dialog for a text file: filter "Text (*.txt)", default suffix "txt", asks
+    // before overwriting. The chosen path; empty when cancelled.
+    virtual QString saveTextFile(QWidget* parent, const QString& startDirectory,
+                                 const QString& proposedName) = 0;
+
+    // The input box: the typed text, nothing when cancelled. prompt uses "\n" for breaks.
+    virtual std::optional<QString> inputBox(QWidget* parent, const QString& title,
+                                            const QString& prompt, const QString& text) = 0;
+    // The print dialog setting up printer; with hasSelection it offers the selection as the
+    // range. False when cancelled.
+    virtual bool print(QWidget* parent, QPrinter& printer, bool hasSelection) = 0;
+    // The font dialog preset with initial; nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
 };
 
 // The desktop's own dialogs.
@@ -37,6 +54,12 @@ class QtDialogs : public Dialogs {
     QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
     QString saveFile(QWidget* parent, const QString& startDirectory,
                      const QString& proposedName) override;
+    QString saveTextFile(QWidget* parent, const QString& startDirectory,
+                         const QString& proposedName) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                    const QString& text) override;
+    bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
 };
 
 } // namespace plinth

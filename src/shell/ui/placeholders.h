@@ -18,12 +18,6 @@ class PlaceholderForm : public QDialog {
     Session& s;
 };
 
-class TTextForm : public PlaceholderForm {
-    Q_OBJECT
-  public:
-    TTextForm(Session& s, QWidget* parent) : PlaceholderForm(s, QStringLiteral("Text"), parent) {}
-};
-
 class TBildForm : public PlaceholderForm {
     Q_OBJECT
   public:
@@ -56,12 +50,6 @@ class TFarbForm : public PlaceholderForm {
   public:
     TFarbForm(Session& s, QWidget* parent)
         : PlaceholderForm(s, QStringLiteral("Farbeinstellungen"), parent) {}
-};
-
-class TFindForm : public PlaceholderForm {
-    Q_OBJECT
-  public:
-    TFindForm(Session& s, QWidget* parent) : PlaceholderForm(s, QStringLiteral("Suchen"), parent) {}
 };
 
 } // namespace plinth

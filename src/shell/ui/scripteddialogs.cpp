@@ -1,5 +1,6 @@
 #include "shell/ui/scripteddialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 namespace plinth {
@@ -30,6 +31,31 @@ QString ScriptedDialogs::saveFile(QWidget*, const QString& startDirectory,
     lastSaveDirectory = startDirectory;
     lastSaveProposal = proposedName;
     return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
+}
+
+QString ScriptedDialogs::saveTextFile(QWidget* parent, const QString& startDirectory,
+                                      const QString& proposedName) {
+    return saveFile(parent, startDirectory, proposedName);
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(QWidget*, const QString& title,
+                                                 const QString& prompt, const QString& text) {
+    inputPrompts << title << prompt << text;
+    return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
+}
+
+bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool hasSelection) {
+    lastPrintOfferedSelection = hasSelection;
+    const QString file = printFiles.isEmpty() ? QString() : printFiles.dequeue();
+    if (file.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(QWidget*, const QFont& initial) {
+    lastFontOffered = initial;
+    return fonts.isEmpty() ? std::nullopt : fonts.dequeue();
 }
 
 QStringList ScriptedDialogs::texts() const {

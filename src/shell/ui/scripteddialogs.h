@@ -7,6 +7,9 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace plinth {
 
@@ -22,9 +25,16 @@ class ScriptedDialogs : public Dialogs {
     QQueue<QString> directories; // for chooseDirectory(); "" cancels
     QQueue<QString> saveFiles;   // for saveFile(); "" cancels
 
+    QQueue<std::optional<QString>> inputs; // for inputBox(); nullopt cancels
+    QQueue<QString> printFiles;            // for print(): a PDF file to print into; "" cancels
+    QQueue<std::optional<QFont>> fonts;    // for chooseFont(); nullopt cancels
+
     QList<Shown> shown;        // every message box, in order
     QString lastSaveDirectory; // the arguments of the last saveFile()
     QString lastSaveProposal;
+    QStringList inputPrompts; // title, prompt and preset text of every input box
+    bool lastPrintOfferedSelection = false;
+    QFont lastFontOffered;
 
     void warning(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
@@ -33,6 +43,12 @@ class ScriptedDialogs : public Dialogs {
     QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
     QString saveFile(QWidget* parent, const QString& startDirectory,
                      const QString& proposedName) override;
+    QString saveTextFile(QWidget* parent, const QString& startDirectory,
+                         const QString& proposedName) override;
+    std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
+                                    const QString& text) override;
+    bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
 
     // The texts shown so far, and forgetting them.
     QStringList texts() const;

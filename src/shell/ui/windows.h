@@ -5,6 +5,8 @@
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/placeholders.h"
+#include "views/ui/findform.h"
+#include "views/ui/textform.h"
 
 #include <memory>
 

@@ -55,3 +55,61 @@ TEST(PrintLayout, HeadlineFramesTheCaption) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> numberedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back("line " + std::to_string(i));
+    return lines;
+}
+
+TEST(PrintPlan, FiftyThreeLinesAtSizeTwelveWithHeadline) {
+    const auto plan = printPlan(numberedLines(53), "HELLO.COM - als Hex-Dump", 12, true, 1);
+    ASSERT_EQ(plan.size(), 2u);
+    ASSERT_EQ(plan[0].size(), 2u + 52u);
+    ASSERT_EQ(plan[1].size(), 2u + 1u);
+    for (const PrintedPage& page : plan) {
+        EXPECT_EQ(page[0].text, "< HELLO.COM - als Hex-Dump >");
+        EXPECT_EQ(page[0].left, 500);
+        EXPECT_EQ(page[0].top, 100);
+        EXPECT_TRUE(page[0].headlineFont);
+        EXPECT_EQ(page[1].left, 4000);
+        EXPECT_EQ(page[1].top, 100);
+        EXPECT_TRUE(page[1].headlineFont);
+    }
+    EXPECT_EQ(plan[0][1].text, "Seite: 1");
+    EXPECT_EQ(plan[1][1].text, "Seite: 2");
+    EXPECT_EQ(plan[0][2].text, "line 1");
+    EXPECT_EQ(plan[0][2].top, 340);
+    EXPECT_FALSE(plan[0][2].headlineFont);
+    EXPECT_EQ(plan[0].back().text, "line 52");
+    EXPECT_EQ(plan[1][2].text, "line 53");
+    EXPECT_EQ(plan[1][2].top, 340);
+}
+
+TEST(PrintPlan, WithoutHeadlineTheFirstLineStandsLevelWithThePageLabel) {
+    const auto plan = printPlan(numberedLines(3), "X", 12, false, 2);
+    ASSERT_EQ(plan.size(), 1u);
+    ASSERT_EQ(plan[0].size(), 4u);
+    EXPECT_EQ(plan[0][0].text, "page: 1");
+    EXPECT_EQ(plan[0][1].text, "line 1");
+    EXPECT_EQ(plan[0][1].top, plan[0][0].top);
+    EXPECT_EQ(plan[0][2].top, 220);
+}
+
+TEST(PrintPlan, AnEmptyMemoPrintsOnePageWithItsHeadline) {
+    const auto plan = printPlan({}, "EMPTY.TXT - als Text", 12, true, 1);
+    ASSERT_EQ(plan.size(), 1u);
+    ASSERT_EQ(plan[0].size(), 2u);
+    EXPECT_EQ(plan[0][0].text, "< EMPTY.TXT - als Text >");
+    EXPECT_EQ(plan[0][1].text, "Seite: 1");
+}
+
+TEST(PrintPlan, TabsBecomeBlanks) {
+    const auto plan = printPlan({"a\tb"}, "T", 12, false, 1);
+    EXPECT_EQ(plan[0][1].text, "a       b");
+}
+
+} // namespace

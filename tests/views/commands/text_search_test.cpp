@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"upper_finds_lower", "    6 - 2000:   a9 00     lda #$00", "LDA", 1, 27, 26, 3},
         FindCase{"lower_finds_upper", "LDA #$00", "lda", 1, 1, 0, 3},
         FindCase{"umlaut_does_not_fold", "Ärger", "ä", 1, 0, 0, 0},
-        FindCase{"umlaut_matches_itself", "Ärger über ä", "ä", 1, 15, 11, 1},
+        FindCase{"umlaut_matches_itself", "Ärger über ä", "ä", 1, 14, 11, 1},
         FindCase{"counts_characters_not_bytes", "ÄÖÜ abc", "ABC", 1, 8, 4, 3},
         FindCase{"non_ascii_match_length", "x Größe y", "öß", 1, 5, 4, 2},
         FindCase{"outside_bmp_counts_two_units", "\xF0\x9F\x98\x80 ab", "AB", 1, 6, 3, 2},

@@ -1,0 +1,328 @@
+// The frame of the text window: controls, menu, tool bar, texts, and the opening that
+// resets the window and builds its view.
+#include "views/ui/textform.h"
+
+#include "core/encoding.h"
+#include "core/image.h"
+#include "core/pcdir.h"
+#include "core/text.h"
+#include "shell/browsing.h"
+#include "shell/strings.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/texts.h"
+#include "shell/ui/toolicons.h"
+#include "views/basic/basic_lister.h"
+#include "views/ui/findform.h"
+#include "views/ui/texticons.h"
+#include "views/ui/updown.h"
+#include "views/view_builder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace plinth {
+
+namespace {
+
+constexpr int MEMO_FONT_SIZE = 12;
+constexpr int SMALL_FONT_SIZE = 8;
+constexpr int TOOLBAR_HEIGHT = 40;
+const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
+
+// "Courier New" bold, or the closest fixed-pitch font the desktop has.
+QFont memoFont(int size) {
+    QFont font(QStringLiteral("Courier New"), size, QFont::Bold);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (QFontInfo(font).fixedPitch()) return font;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(size);
+    fixed.setBold(true);
+    return fixed;
+}
+
+QAction* command(QWidget* owner, const QIcon& icon, const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(icon, QString(), owner);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* checkItem(QWidget* owner, bool checked) {
+    auto* action = new QAction(owner);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+// The tables write line breaks as "\r\n"; labels and the input box want plain "\n".
+QString plainLines(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
+    : QDialog(parent), TextFeld(new QPlainTextEdit(this)), IconLeiste(new QToolBar(this)),
+      s(session), dialogs(messageDialogs) {
+    resize(850, 600);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    TextFeld->setReadOnly(true);
+    TextFeld->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextFeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextFeld->setFont(memoFont(MEMO_FONT_SIZE));
+    createActions();
+    createMenu();
+    createToolBar();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(Datei->parentWidget());
+    layout->addWidget(IconLeiste);
+    layout->addWidget(TextFeld, 1);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TTextForm::COPYFREIGABE);
+    COPYFREIGABE();
+}
+
+void TTextForm::setFindForm(TFindForm* findForm, ChildOpener openChild) {
+    findForm_ = findForm;
+    openChild_ = std::move(openChild);
+}
+
+void TTextForm::setSelectedImage(std::function<int()> selectedPcRow) {
+    selectedPcRow_ = std::move(selectedPcRow);
+}
+
+void TTextForm::createActions() {
+    Drucken = command(this, textIcon(TextIcon::Print), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Speichern = command(this, textIcon(TextIcon::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Drucker = command(this, QIcon());
+    Drucker->setVisible(false);
+    Schliessen = command(this, toolIcon(ToolIcon::Exit), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Symbolleiste = checkItem(this, true);
+    Suchen = command(this, textIcon(TextIcon::Find), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Weiter = command(this, textIcon(TextIcon::FindNext), QKeySequence(Qt::Key_F3));
+    Schriftart = command(this, textIcon(TextIcon::Font), QKeySequence(Qt::Key_F4));
+    Kopieren = command(this, textIcon(TextIcon::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Einfuegen = command(this, textIcon(TextIcon::Paste), QKeySequence(Qt::CTRL | Qt::Key_V));
+    Ausschneiden = command(this, textIcon(TextIcon::Cut), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Loeschen = command(this, textIcon(TextIcon::Delete), QKeySequence(Qt::Key_Delete));
+    Edit = checkItem(this, false);
+    Titel = checkItem(this, true);
+    Startadr = command(this, textIcon(TextIcon::StartAddress));
+    Inhalt = command(this, QIcon(), QKeySequence(Qt::Key_F1));
+
+    connect(Drucken, &QAction::triggered, this, &TTextForm::DruckenClick);
+    connect(Speichern, &QAction::triggered, this, &TTextForm::SpeichernClick);
+    connect(Schliessen, &QAction::triggered, this, &TTextForm::SchliessenClick);
+    connect(Symbolleiste, &QAction::triggered, this, &TTextForm::SymbolleisteClick);
+    connect(Suchen, &QAction::triggered, this, &TTextForm::SuchenClick);
+    connect(Weiter, &QAction::triggered, this, &TTextForm::Suchen2);
+    connect(Schriftart, &QAction::triggered, this, &TTextForm::SchriftartClick);
+    connect(Kopieren, &QAction::triggered, this, &TTextForm::KopierenClick);
+    connect(Einfuegen, &QAction::triggered, this, &TTextForm::EinfuegenClick);
+    connect(Ausschneiden, &QAction::triggered, this, &TTextForm::AusschneidenClick);
+    connect(Loeschen, &QAction::triggered, this, &TTextForm::LoeschenClick);
+    connect(Edit, &QAction::triggered, this, &TTextForm::EditClick);
+    connect(Startadr, &QAction::triggered, this, &TTextForm::StartadrClick);
+    connect(Inhalt, &QAction::triggered, this, &TTextForm::InhaltClick);
+}
+
+void TTextForm::createMenu() {
+    auto* bar = new QMenuBar(this);
+    Datei = bar->addMenu(QString());
+    Datei->addActions({Drucken, Speichern});
+    Datei->addSeparator();
+    Datei->addAction(Drucker);
+    Datei->addSeparator();
+    Datei->addAction(Schliessen);
+    Ansicht = bar->addMenu(QString());
+    Ansicht->addAction(Symbolleiste);
+    Bearbeiten = bar->addMenu(QString());
+    Bearbeiten->addActions({Suchen, Weiter});
+    Bearbeiten->addSeparator();
+    Bearbeiten->addAction(Schriftart);
+    Bearbeiten->addSeparator();
+    Bearbeiten->addActions({Kopieren, Einfuegen, Ausschneiden, Loeschen});
+    Optionen = bar->addMenu(QString());
+    Optionen->addActions({Edit, Titel, Startadr});
+    Hilfe = bar->addMenu(QString());
+    Hilfe->addAction(Inhalt);
+}
+
+void TTextForm::createToolBar() {
+    IconLeiste->setFixedHeight(TOOLBAR_HEIGHT);
+    IconLeiste->setIconSize(QSize(24, 24));
+    IconLeiste->setMovable(false);
+    IconLeiste->addActions({Schliessen, Drucken, Speichern, Schriftart, Suchen, Weiter});
+    IconLeiste->addSeparator();
+    IconLeiste->addActions({Kopieren, Ausschneiden, Einfuegen, Loeschen});
+    IconLeiste->addSeparator();
+    IconLeiste->addAction(Startadr);
+    createSegmentPanel();
+}
+
+void TTextForm::createSegmentPanel() {
+    auto* panel = new QWidget(IconLeiste);
+    StaticText1 = new QLabel(panel);
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Bevel1 = new QFrame(panel);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SegmentLabel = new QLabel(Bevel1);
+    SegmentLabel->setMinimumWidth(70);
+    QPalette blue = SegmentLabel->palette();
+    blue.setColor(QPalette::WindowText, QColor(Qt::blue));
+    SegmentLabel->setPalette(blue);
+    QFont bold = SegmentLabel->font();
+    bold.setBold(true);
+    SegmentLabel->setFont(bold);
+    auto* frame = new QHBoxLayout(Bevel1);
+    frame->setContentsMargins(6, 2, 6, 2);
+    frame->addWidget(SegmentLabel);
+    SegmentUpDown = new UpDown(panel);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(12, 0, 4, 0);
+    row->addWidget(StaticText1);
+    row->addWidget(Bevel1);
+    row->addWidget(SegmentUpDown);
+    IconLeiste->addWidget(panel);
+    connect(SegmentUpDown, &UpDown::clicked, this, &TTextForm::SegmentUpDownClick);
+}
+
+void TTextForm::SPRACHEEINSTELLEN() {
+    const QList<QMenu*> menus = {Datei, Ansicht, Bearbeiten, Optionen, Hilfe};
+    const int menuEntries[] = {1, 6, 8, 16, 20};
+    for (int i = 0; i < menus.size(); ++i)
+        menus[i]->setTitle(text(T_MENU, menuEntries[i], s));
+    const QList<QAction*> items = {
+        Drucken,  Speichern, Drucker,      Schliessen, Symbolleiste, Suchen, Weiter,   Schriftart,
+        Kopieren, Einfuegen, Ausschneiden, Loeschen,   Edit,         Titel,  Startadr, Inhalt};
+    const int itemEntries[] = {2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 21};
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setText(text(T_MENU, itemEntries[i], s));
+    const QList<QAction*> buttons = {Schliessen, Drucken,  Speichern, Schriftart,
+                                     Suchen,     Weiter,   Kopieren,  Ausschneiden,
+                                     Einfuegen,  Loeschen, Startadr};
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setToolTip(text(T_HINT, i + 1, s));
+    SegmentUpDown->setToolTip(text(T_HINT, 12, s));
+    StaticText1->setText(text(T_MSG, 14, s));
+}
+
+void TTextForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TTextForm::FormActivate() {
+    if (!placed_ && parentWidget() != nullptr) {
+        move(parentWidget()->pos() + OFFSET_FROM_MAIN_WINDOW);
+        placed_ = true;
+    }
+    resetForOpening();
+    buildContent();
+    TEXTPOS0();
+}
+
+void TTextForm::resetForOpening() {
+    SPRACHEEINSTELLEN();
+    TextFeld->setFont(memoFont(MEMO_FONT_SIZE));
+    SegmentUpDown->setRange(1, 1);
+    SegmentUpDown->setPosition(1);
+    setWindowState(Qt::WindowNoState);
+    TextFeld->clear();
+    COPYFREIGABE();
+    if (!Symbolleiste->isChecked()) Symbolleiste->trigger();
+    ZUSATZAUS();
+    navigation_.reset();
+}
+
+void TTextForm::buildContent() {
+    QString name;
+    BINFILE = false;
+    if (s.TYP == TYP_DIRECTORY) {
+        name = imageName();
+    } else if (s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {
+        const AFILES& entry = s.ALISTE[static_cast<std::size_t>(s.I_AKT)];
+        BINFILE = entryType(s, entry) == static_cast<int>(FileType::Binary);
+        name = fromBytes(ENTFLEER(entry.NAME));
+        s.SEK_NR = entry.SECT;
+    }
+    ViewResult view = plinth::buildView(s, BINFILE);
+    setWindowTitle(name + QStringLiteral(" - ") + QString::fromStdString(view.captionSuffix));
+    if (view.smallFont) TextFeld->setFont(memoFont(SMALL_FONT_SIZE));
+    showLines(view.lines);
+    if (view.navigation) showNavigation(std::move(*view.navigation));
+    reportProblem(view);
+}
+
+void TTextForm::reportProblem(const ViewResult& view) {
+    switch (view.problem) {
+    case ViewProblem::NotBinaryLoad:
+        dialogs.error(this, text(T_MSG, 3, s));
+        break;
+    case ViewProblem::ReadFailed:
+        dialogs.error(this, fromBytes(IO_FEHLER(view.ioStatus)));
+        break;
+    case ViewProblem::UnknownStatement:
+        dialogs.error(this, QString::fromStdString(unknownStatementMessage(view.basicErrorLine)));
+        break;
+    case ViewProblem::None:
+    case ViewProblem::NoEntry:
+    case ViewProblem::UnknownView:
+        break;
+    }
+}
+
+QString TTextForm::imageName() const {
+    const int row = selectedPcRow_ ? selectedPcRow_() : -1;
+    if (row < 0 || row >= PLISTE_SIZE) return {};
+    return fromPath(s.PLISTE[static_cast<std::size_t>(row)].NAME);
+}
+
+void TTextForm::showLines(const std::vector<std::string>& lines) {
+    std::string all;
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
+    all.reserve(size);
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) all += '\n';
+        all += line;
+    }
+    TextFeld->setPlainText(QString::fromStdString(bytesToUtf8(all)));
+}
+
+QStringList TTextForm::memoLines() const {
+    QStringList lines;
+    for (QTextBlock block = TextFeld->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+void TTextForm::TEXTPOS0() {
+    QTextCursor cursor = TextFeld->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    TextFeld->setTextCursor(cursor);
+    if (TextFeld->isVisible()) TextFeld->setFocus();
+}
+
+QString TTextForm::promptText(int entry) const {
+    return plainLines(text(T_MSG, entry, s));
+}
+
+} // namespace plinth

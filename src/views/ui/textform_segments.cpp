@@ -1,0 +1,70 @@
+// Segment navigation in the hex dump and the disassembly of a binary-load file: the
+// start-address extras, a new start address and the segment selector.
+#include "views/ui/textform.h"
+
+#include "shell/strings.h"
+#include "shell/ui/dialogs.h"
+#include "shell/ui/texts.h"
+#include "views/ui/updown.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+
+namespace plinth {
+
+void TTextForm::ZUSATZEIN() {
+    Startadr->setVisible(true);
+    Startadr->setEnabled(true);
+    for (QWidget* extra : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Bevel1),
+                           static_cast<QWidget*>(SegmentLabel)})
+        extra->setVisible(true);
+}
+
+void TTextForm::ZUSATZAUS() {
+    Startadr->setVisible(false);
+    Startadr->setEnabled(false);
+    for (QWidget* extra :
+         {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Bevel1),
+          static_cast<QWidget*>(SegmentLabel), static_cast<QWidget*>(SegmentUpDown)}) {
+        extra->setVisible(false);
+        extra->setEnabled(false);
+    }
+}
+
+void TTextForm::showNavigation(SegmentNavigation navigation) {
+    navigation_ = std::move(navigation);
+    ZUSATZEIN();
+    SegmentUpDown->setRange(1, navigation_->table.SEG_MAX());
+    SegmentUpDown->setPosition(navigation_->segment);
+    SegmentUpDown->setVisible(navigation_->selectorShown);
+    SegmentUpDown->setEnabled(navigation_->selectorShown);
+    SegmentLabel->setText(QString::fromStdString(navigation_->segmentLabel()));
+}
+
+void TTextForm::StartadrClick() {
+    if (!navigation_) return;
+    const std::optional<QString> input =
+        dialogs.inputBox(this, text(T_MSG, 4, s), promptText(5), QStringLiteral("0"));
+    if (!input) return;
+    showSegmentPage(newStartAddress(fileBytes(s), navigation_->table, s.TYP, input->toStdString()));
+}
+
+void TTextForm::SegmentUpDownClick() {
+    if (!navigation_) return;
+    const int NEW = SegmentUpDown->position();
+    if (NEW == navigation_->segment) return;
+    showSegmentPage(selectSegment(fileBytes(s), navigation_->table, NEW));
+}
+
+// A page shows its segment's number without the " (RUN)" / " (INIT)" of the opening.
+void TTextForm::showSegmentPage(const SegmentPage& page) {
+    navigation_->segment = page.segment;
+    navigation_->ZX.clear();
+    SegmentUpDown->setPosition(page.segment);
+    SegmentLabel->setText(QString::number(page.segment));
+    showLines(page.lines);
+    TEXTPOS0();
+}
+
+} // namespace plinth

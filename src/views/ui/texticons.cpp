@@ -1,0 +1,174 @@
+#include "views/ui/texticons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace plinth {
+
+namespace {
+
+constexpr int SIZE = 32;
+
+const QColor INK(40, 40, 48);
+const QColor PAPER(250, 250, 246);
+const QColor ATARI_BLUE(32, 72, 160);
+const QColor ATARI_ORANGE(224, 112, 32);
+const QColor GREEN(40, 140, 60);
+
+void sheet(QPainter& p, QRectF area) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(PAPER);
+    p.drawRect(area);
+    p.setPen(QPen(INK.lighter(220), 1));
+    for (qreal y = area.top() + 5; y < area.bottom() - 2; y += 4)
+        p.drawLine(QPointF(area.left() + 3, y), QPointF(area.right() - 3, y));
+}
+
+void letters(QPainter& p, const QString& text, const QColor& colour, int pixelSize, QRectF area) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(area, Qt::AlignCenter, text);
+}
+
+void magnifier(QPainter& p) {
+    p.setPen(QPen(INK, 2.5));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawEllipse(QPointF(13, 13), 8, 8);
+    p.setPen(QPen(ATARI_ORANGE, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(27, 27));
+}
+
+void printer(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(9, 3, 14, 10));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(9, 20, 14, 9));
+    p.setPen(QPen(GREEN, 2));
+    p.drawPoint(QPointF(25, 16));
+}
+
+void disk(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(ATARI_BLUE);
+    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(10, 4, 12, 8));
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(8, 17, 16, 11));
+}
+
+void scissors(QPainter& p) {
+    p.setPen(QPen(INK, 2));
+    p.drawLine(QPointF(8, 4), QPointF(21, 22));
+    p.drawLine(QPointF(24, 4), QPointF(11, 22));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ATARI_ORANGE, 2.5));
+    p.drawEllipse(QPointF(9, 25), 4, 4);
+    p.drawEllipse(QPointF(23, 25), 4, 4);
+}
+
+void clipboard(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(QColor(170, 120, 70));
+    p.drawRoundedRect(QRectF(5, 5, 18, 24), 2, 2);
+    p.setBrush(QColor(180, 180, 190));
+    p.drawRect(QRectF(10, 3, 8, 5));
+    sheet(p, QRectF(14, 12, 15, 18));
+}
+
+void cross(QPainter& p) {
+    p.setPen(QPen(QColor(200, 40, 40), 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(24, 24));
+    p.drawLine(QPointF(24, 8), QPointF(8, 24));
+}
+
+void drawIcon(QPainter& p, TextIcon which) {
+    switch (which) {
+    case TextIcon::Print:
+        printer(p);
+        break;
+    case TextIcon::Save:
+        disk(p);
+        break;
+    case TextIcon::Font:
+        letters(p, QStringLiteral("A"), ATARI_BLUE, 22, QRectF(2, 1, 18, 26));
+        letters(p, QStringLiteral("a"), ATARI_ORANGE, 16, QRectF(15, 9, 16, 20));
+        break;
+    case TextIcon::Find:
+        magnifier(p);
+        break;
+    case TextIcon::FindNext:
+        magnifier(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(GREEN);
+        p.drawPolygon(QPolygonF({QPointF(20, 2), QPointF(30, 7), QPointF(20, 12)}));
+        break;
+    case TextIcon::Copy:
+        sheet(p, QRectF(4, 3, 16, 20));
+        sheet(p, QRectF(12, 10, 16, 20));
+        break;
+    case TextIcon::Cut:
+        scissors(p);
+        break;
+    case TextIcon::Paste:
+        clipboard(p);
+        break;
+    case TextIcon::Delete:
+        cross(p);
+        break;
+    case TextIcon::StartAddress:
+        p.setPen(QPen(INK, 1.5));
+        p.setBrush(QColor(255, 244, 200));
+        p.drawRoundedRect(QRectF(2, 7, 28, 18), 3, 3);
+        letters(p, QStringLiteral("$20"), ATARI_BLUE, 11, QRectF(2, 7, 28, 18));
+        break;
+    }
+}
+
+const char* themeName(TextIcon which) {
+    switch (which) {
+    case TextIcon::Print:
+        return "document-print";
+    case TextIcon::Save:
+        return "document-save-as";
+    case TextIcon::Find:
+        return "edit-find";
+    case TextIcon::Copy:
+        return "edit-copy";
+    case TextIcon::Cut:
+        return "edit-cut";
+    case TextIcon::Paste:
+        return "edit-paste";
+    case TextIcon::Delete:
+        return "edit-delete";
+    default:
+        return nullptr;
+    }
+}
+
+QIcon drawnIcon(TextIcon which) {
+    QPixmap pixmap(SIZE, SIZE);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawIcon(painter, which);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon textIcon(TextIcon which) {
+    const char* name = themeName(which);
+    if (name == nullptr) return drawnIcon(which);
+    return QIcon::fromTheme(QString::fromLatin1(name), drawnIcon(which));
+}
+
+} // namespace plinth
