@@ -451,6 +451,10 @@ std::vector<NumberedLine> programLines(std::string_view program) {
     std::stable_sort(lines.begin(), lines.end(), [](const NumberedLine& a, const NumberedLine& b) {
         return a.number < b.number;
     });
+    const auto twice = std::adjacent_find(
+        lines.begin(), lines.end(),
+        [](const NumberedLine& a, const NumberedLine& b) { return a.number == b.number; });
+    if (twice != lines.end()) refuse("line " + std::to_string(twice->number) + " given twice");
     return lines;
 }
 

@@ -25,7 +25,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Tokenizes the program, one numbered line per text line; blank text lines are skipped and
 // lines are stored in ascending line-number order. Throws std::invalid_argument naming the
-// line for text it cannot tokenize, a line longer than 255 bytes or more than 128 variables.
+// line for text it cannot tokenize, a line number given twice, a line longer than 255 bytes
+// or more than 128 variables.
 Bytes tokenize(std::string_view program, std::string_view saveCommand = "SAVE \"D:PROGRAM.BAS\"");
 
 } // namespace basic_tokenizer

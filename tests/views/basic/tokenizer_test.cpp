@@ -119,9 +119,9 @@ TEST(Tokenizer, SortsLinesAndListsBack) {
 }
 
 TEST(Tokenizer, RefusesWhatItCannotTokenize) {
-    for (const char* bad :
-         {"PRINT", "40000 PRINT", "10 PRINT \"OPEN", "10 X=(1", "10 X=1)", "10 PRINT 1 THEN 20",
-          "10 GOTO 10 GOTO 20", "10 A=1:", "10 X=SIN 1", "10 IF X THEN 10 PRINT", "10 PRINT @"})
+    for (const char* bad : {"PRINT", "40000 PRINT", "10 PRINT \"OPEN", "10 X=(1", "10 X=1)",
+                            "10 PRINT 1 THEN 20", "10 GOTO 10 GOTO 20", "10 A=1:", "10 X=SIN 1",
+                            "10 IF X THEN 10 PRINT", "10 PRINT @", "10 END\n10 STOP"})
         EXPECT_THROW(tokenize(bad), std::invalid_argument) << bad;
     EXPECT_THROW(tokenize("10 PRINT \"" + std::string(250, 'X') + "\""), std::invalid_argument);
     std::string many = "10 A0=0";
