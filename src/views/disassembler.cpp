@@ -9,7 +9,9 @@ namespace plinth {
 
 namespace {
 
-constexpr std::size_t LINE_CAPACITY = 40; // the longest line: "..: 6C FC FF  JMP ($FFFC)"
+// The longest line, "12345 - FFFF:   6C FC FF  JMP ($FFFC)"; the lines of a 32 KB file
+// fill about a megabyte of heap, so no line asks for more than it can use.
+constexpr std::size_t LINE_CAPACITY = 37;
 
 // The one or two bytes after the opcode, padded to columns 19-26.
 void appendOperandBytes(std::string& line, std::span<const std::uint8_t> bytes) {

@@ -22,21 +22,23 @@ std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::ui
     line += " - ";
     appendHex(line, AD, 4);
     line += ": ";
-    std::string chars;
+    char chars[BYTES_PER_LINE];
+    std::size_t shown = 0;
     for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
         if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
         if (LN > 0) {
             const std::uint8_t b = file[static_cast<std::size_t>(i)];
             appendHex(line, b, 2);
             line += ' ';
-            chars += ZEICHEN(b);
+            chars[shown++] = ZEICHEN(b);
             --LN;
         } else {
             line += "   ";
         }
     }
     line += ' ';
-    return line + chars;
+    line.append(chars, shown);
+    return line;
 }
 
 std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPosition START) {
