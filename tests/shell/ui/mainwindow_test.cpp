@@ -9,6 +9,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/scripteddialogs.h"
+#include "shell/ui/windows.h"
 
 #include <QAction>
 #include <QDir>
@@ -143,6 +144,8 @@ class MainWindowTest : public QObject {
     void toolBarToggle();
     void quitAnsweredNoAndYes();
     void closingDeletesTheWorkFileOnly();
+    void settingsSwitchTheLanguageAtOnce();
+    void nineWindowsAtStart();
     void helpFile();
     void aboutBoxClosesOnEnterAndEscape();
 
@@ -835,6 +838,40 @@ void MainWindowTest::closingDeletesTheWorkFileOnly() {
     QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
     QCOMPARE(configLines(), before);
     QCOMPARE(configLines().value(6), QString());
+}
+
+void MainWindowTest::settingsSwitchTheLanguageAtOnce() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    w->setChildOpener([this](ChildWindow window) {
+        QCOMPARE(window, ChildWindow::Settings);
+        s->SPRACHE = "en";
+    });
+    w->MenuItemVoreinstellung->trigger();
+    QCOMPARE(w->MenuItemDatei->title(), QStringLiteral("File"));
+    QCOMPARE(w->MenuItemOpen->text(), QStringLiteral("Open directory"));
+    QCOMPARE(w->StaticText3->text(), QStringLiteral("Atari files"));
+    QCOMPARE(w->SortTabSet->tabText(2), QStringLiteral("extension"));
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Binärfile")); // shown before the switch
+    QVERIFY(w->PcList->hasFocus()); // the list that had the focus gets it back
+    dialogs->answers.enqueue(true);
+    w->MenuItemBeendenClick();
+    QCOMPARE(configLines().value(7), QStringLiteral("en"));
+}
+
+void MainWindowTest::nineWindowsAtStart() {
+    Windows windows(*s, *dialogs);
+    QVERIFY(windows.HauptForm && windows.TextForm && windows.BildForm && windows.EditForm &&
+            windows.GrModusForm && windows.CfgForm && windows.FarbForm && windows.FindForm &&
+            windows.InfoForm);
+    windows.HauptForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.HauptForm.get()));
+    for (QWidget* child : std::initializer_list<QWidget*>{
+             windows.TextForm.get(), windows.BildForm.get(), windows.EditForm.get(),
+             windows.GrModusForm.get(), windows.CfgForm.get(), windows.FarbForm.get(),
+             windows.FindForm.get(), windows.InfoForm.get()})
+        QVERIFY(!child->isVisible());
+    QTRY_VERIFY(windows.HauptForm->activated());
 }
 
 void MainWindowTest::helpFile() {
