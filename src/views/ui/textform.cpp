@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -42,12 +41,18 @@ constexpr int SMALL_FONT_SIZE = 8;
 constexpr int TOOLBAR_HEIGHT = 40;
 const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
 
-// "Courier New" bold, or the closest fixed-pitch font the desktop has.
+// "Courier New" bold, or the closest fixed-pitch font the desktop has: first its metric
+// twins, then any monospaced family.
 QFont memoFont(int size) {
-    QFont font(QStringLiteral("Courier New"), size, QFont::Bold);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (QFontInfo(font).fixedPitch()) return font;
+    static const char* const families[] = {"Courier New", "Liberation Mono", "Nimbus Mono PS",
+                                           "Courier", "DejaVu Sans Mono"};
+    for (const char* family : families) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) continue;
+        QFont font(QString::fromLatin1(family), size, QFont::Bold);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        return font;
+    }
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(size);
     fixed.setBold(true);
