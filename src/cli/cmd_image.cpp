@@ -29,7 +29,7 @@ int cmdInfo(Context& ctx) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Geometry, SpartaDOS mark and free sectors of an image.");
     parser.addPositionalArgument("IMAGE", "An ATR or XFD image.");
-    if (!parse(ctx, parser, 1, 1)) return exitUsage;
+    if (const auto done = parse(ctx, parser, 1, 1)) return *done;
     const std::string path = positional(parser, 0);
     if (!copyImage(ctx, path)) return exitFailure;
     const Session& s = ctx.session;
@@ -50,7 +50,7 @@ int cmdLs(Context& ctx) {
     parser.addPositionalArgument("DIR", "A sub-directory, e.g. GAMES or GAMES>ARCADE.", "[DIR]");
     const QCommandLineOption sort("sort", "Sort order: dir, name or ext.", "order", "dir");
     parser.addOption(sort);
-    if (!parse(ctx, parser, 1, 2)) return exitUsage;
+    if (const auto done = parse(ctx, parser, 1, 2)) return *done;
     const QString order = parser.value(sort);
     const QStringList orders{"dir", "name", "ext"};
     if (!orders.contains(order)) {
@@ -77,7 +77,7 @@ int cmdGet(Context& ctx) {
     parser.addPositionalArgument("FILE", "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.");
     const QCommandLineOption output({"o", "output"}, "Write the bytes to OUT.", "OUT");
     parser.addOption(output);
-    if (!parse(ctx, parser, 2, 2)) return exitUsage;
+    if (const auto done = parse(ctx, parser, 2, 2)) return *done;
     Session& s = ctx.session;
     if (!loadImage(ctx, positional(parser, 0))) return exitFailure;
     const int k = findFile(ctx, positional(parser, 1));

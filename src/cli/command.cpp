@@ -54,49 +54,62 @@ bool enterDirectory(Session& s, const AFILES& e) {
     return true;
 }
 
-std::string normalPath(std::string_view name) {
+// "games/arcade>hello.com" as upper-case components: GAMES, ARCADE, HELLO.COM. A trailing
+// '>' stays on the last component, which then names a sub-directory entry itself.
+std::vector<std::string> components(std::string_view name) {
     std::string path = upper(ENTFLEER(name));
     std::replace(path.begin(), path.end(), '/', '>');
-    return path;
-}
-
-// Enters every '>'-ended component of path; returns where the last component starts, or
-// npos when a directory is missing.
-std::size_t enterComponents(Context& ctx, const std::string& path) {
-    Session& s = ctx.session;
+    std::vector<std::string> parts;
     std::size_t from = 0;
     for (std::size_t sep;
-         (sep = path.find('>', from)) != std::string::npos && sep + 1 < path.size();
-         from = sep + 1) {
-        const int k = findEntry(s, path.substr(from, sep - from), true);
+         (sep = path.find('>', from)) != std::string::npos && sep + 1 < path.size(); from = sep + 1)
+        parts.push_back(path.substr(from, sep - from));
+    parts.push_back(path.substr(from));
+    return parts;
+}
+
+// Enters the sub-directories named by parts[0..count-1], level by level.
+bool enterDirectories(Context& ctx, const std::vector<std::string>& parts, std::size_t count,
+                      std::string_view name) {
+    Session& s = ctx.session;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string part = parts[i];
+        if (!part.empty() && part.back() == '>') part.pop_back();
+        const int k = findEntry(s, part, true);
         try {
-            if (k < 0 || !enterDirectory(s, s.ALISTE[static_cast<std::size_t>(k)]))
-                return std::string::npos;
+            if (k < 0 || !enterDirectory(s, s.ALISTE[static_cast<std::size_t>(k)])) {
+                fail(ctx, "No such directory: " + std::string(name));
+                return false;
+            }
         } catch (const IoError& e) {
             fail(ctx, e.what());
-            return std::string::npos;
+            return false;
         }
     }
-    return from;
+    return true;
 }
 
 } // namespace
 
-bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxPositional) {
+std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositional,
+                         int maxPositional) {
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption lang("lang", "Language of messages: en or de.", "code", "en");
     parser.addOption(help);
     parser.addOption(lang);
     QStringList args = ctx.arguments;
-    const QString program = args.takeFirst() + ' ' + args.takeFirst();
+    const QString executable = QFileInfo(args.takeFirst()).fileName();
+    const QString program = executable + ' ' + args.takeFirst();
     args.prepend(program);
+    const std::string usage =
+        parser.helpText().replace(QStringLiteral("<executable_name>"), program).toStdString();
     if (!parser.parse(args)) {
-        ctx.err << parser.errorText().toStdString() << '\n' << parser.helpText().toStdString();
-        return false;
+        ctx.err << parser.errorText().toStdString() << '\n' << usage;
+        return exitUsage;
     }
     if (parser.isSet(help)) {
-        ctx.out << parser.helpText().toStdString();
-        return false;
+        ctx.out << usage;
+        return exitOk;
     }
     ctx.session.SPRACHE = parser.value(lang).toStdString();
     ctx.session.SPX = 2;
@@ -104,10 +117,10 @@ bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxP
     setConfigDefaults(ctx.session);
     const auto count = parser.positionalArguments().size();
     if (count < minPositional || count > maxPositional) {
-        ctx.err << parser.helpText().toStdString();
-        return false;
+        ctx.err << usage;
+        return exitUsage;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool copyImage(Context& ctx, const std::string& path) {
@@ -159,23 +172,15 @@ bool listRoot(Context& ctx) {
 }
 
 bool enterPath(Context& ctx, std::string_view path) {
-    const std::string components = normalPath(path) + ">";
-    if (enterComponents(ctx, components) == std::string::npos) {
-        fail(ctx, "No such directory: " + std::string(path));
-        return false;
-    }
-    return true;
+    const std::vector<std::string> parts = components(path);
+    return enterDirectories(ctx, parts, parts.size(), path);
 }
 
 int findFile(Context& ctx, std::string_view name) {
     Session& s = ctx.session;
-    const std::string path = normalPath(name);
-    const std::size_t from = enterComponents(ctx, path);
-    if (from == std::string::npos) {
-        fail(ctx, "No such directory: " + std::string(name));
-        return -1;
-    }
-    const int k = findEntry(s, path.substr(from), false);
+    const std::vector<std::string> parts = components(name);
+    if (!enterDirectories(ctx, parts, parts.size() - 1, name)) return -1;
+    const int k = findEntry(s, parts.back(), false);
     if (k < 0) {
         fail(ctx, "No such file: " + std::string(name));
         return -1;

@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plinth::cli {
 
@@ -24,9 +26,11 @@ struct Context {
     Session session; // its workFile is a private temporary file, never ~/atari.tmp
 };
 
-// Parses the command's options (adds --help and --lang) and checks the count of positional
-// arguments; prints usage and returns false on wrong usage. Sets session.SPX from --lang.
-bool parse(Context& ctx, QCommandLineParser& parser, int minPositional, int maxPositional);
+// Parses the command's options (adds --help and --lang), checks the count of positional
+// arguments and sets the session's language and extension lists. Returns the exit code
+// when the command is done already (help shown, or usage printed on wrong usage).
+std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositional,
+                         int maxPositional);
 
 // Checks IMAGE and copies it into the private work file; prints the system's message and
 // returns false when the image is refused. SpartaDOS disks are copied too (SPARTA is set).

@@ -11,6 +11,9 @@ namespace plinth {
 namespace {
 
 constexpr int entrySize = 16;
+// DOS 2 and MyDOS keep 8 entries in every directory sector; on a double-density disk the
+// second half of the sector is unused (zero), so it must not be read as an end mark.
+constexpr std::size_t entriesArea = 128;
 
 bool isListed(std::uint8_t flag) {
     switch (flag) {
@@ -73,7 +76,7 @@ std::int32_t ATLISTE(Session& s) {
     const std::int32_t sectors = std::max(level.SIZE, 1);
     for (std::int32_t j = 0; j < sectors; ++j) {
         const auto sector = reader.sector(level.SECT + j);
-        for (std::size_t slot = 0; slot + entrySize <= sector.size(); slot += entrySize) {
+        for (std::size_t slot = 0; slot + entrySize <= entriesArea; slot += entrySize) {
             const auto entry = sector.subspan(slot, entrySize);
             const std::uint8_t flag = entry[0];
             if (flag == 0) return count - 1;

@@ -1,6 +1,7 @@
 // The Atari DOS 2 / MyDOS directory and the free-sector count.
 //
-// A directory is a run of consecutive sectors (the root: 361..368) of 16-byte entries:
+// A directory is a run of consecutive sectors (the root: 361..368), each holding 8 entries
+// of 16 bytes in its first 128 bytes, also on double density:
 // flag, length in sectors (LE), first sector (LE), 8 name and 3 extension characters.
 // Flags 0x42 0x62 0x43 0x03 0x23 are files, 0x10 a MyDOS sub-directory whose length and
 // first sector describe its own directory run, 0x00 ends the directory, anything else

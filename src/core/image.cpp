@@ -13,6 +13,8 @@ namespace plinth {
 namespace {
 
 constexpr int atrHeaderSize = 16;
+constexpr int bootSectors = 3;
+constexpr int bootSectorSize = 128;
 constexpr std::uint8_t spartaMark = 0x80; // byte 7 of sector 1 on a SpartaDOS disk
 
 struct XfdGeometry {
@@ -67,6 +69,14 @@ FormatCheck checkXfd(Session& s) {
     return FormatCheck::Corrupt;
 }
 
+// A double-density image whose header counts exactly the stored data, and whose data is
+// three 128-byte boot sectors followed by whole 256-byte sectors.
+bool hasShortBootSectors(const Session& s, std::int64_t paragraphs) {
+    const std::int64_t data = s.FGROESSE - atrHeaderSize;
+    const std::int64_t rest = data - bootSectors * bootSectorSize;
+    return s.SEK_LN == 256 && paragraphs * 16 == data && rest > 0 && rest % 256 == 0;
+}
+
 // An ATR header may state twice the stored data (a common writer bug); such an image is
 // accepted when halving the sector count makes the file size match exactly.
 FormatCheck checkAtr(Session& s, const std::array<std::uint8_t, atrHeaderSize>& h) {
@@ -80,6 +90,12 @@ FormatCheck checkAtr(Session& s, const std::array<std::uint8_t, atrHeaderSize>& 
         return FormatCheck::Corrupt;
     }
     const std::int64_t paragraphs = (h[2] | (h[3] << 8)) + h[6] * 65536;
+    if (hasShortBootSectors(s, paragraphs)) {
+        s.shortBootSectors = true;
+        s.SEK_MAX = static_cast<std::int32_t>(
+            bootSectors + (s.FGROESSE - atrHeaderSize - bootSectors * bootSectorSize) / 256);
+        return FormatCheck::Accepted;
+    }
     s.SEK_MAX = static_cast<std::int32_t>(paragraphs * 16 / s.SEK_LN);
     const auto dataSize = [&] {
         return static_cast<std::int64_t>(s.SEK_LN) * s.SEK_MAX + atrHeaderSize;
@@ -92,6 +108,17 @@ FormatCheck checkAtr(Session& s, const std::array<std::uint8_t, atrHeaderSize>& 
         }
     }
     return FormatCheck::Accepted;
+}
+
+// Copies the three 128-byte boot sectors as full 256-byte records.
+bool padBootSectors(std::ifstream& in, std::ofstream& out) {
+    std::array<char, 256> record{};
+    for (int n = 0; n < bootSectors; ++n) {
+        record.fill(0);
+        if (!in.read(record.data(), bootSectorSize)) return false;
+        out.write(record.data(), record.size());
+    }
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -134,6 +161,7 @@ void TMPPFAD(Session& s) {
 
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
     s.MSK = 3;
+    s.shortBootSectors = false;
     const std::string path = imagePath(s, NAME);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -171,6 +199,10 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
         return;
     }
     if (upperExtension(NAME) == "ATR") in.seekg(atrHeaderSize);
+    if (s.shortBootSectors && !padBootSectors(in, out)) {
+        s.IOSTA = io::NotReadable;
+        return;
+    }
     std::vector<char> chunk(1 << 20);
     std::streamsize carry = 0;
     while (in) {

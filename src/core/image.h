@@ -3,9 +3,10 @@
 // An image file (ATR with its 16-byte header, or headerless XFD) is checked by SEKFORMAT,
 // which sets the geometry, and copied without its header into the work file by LESEPCFILE.
 // Everything after that reads the work file only: sector n is the record at offset
-// (n - 1) * SEK_LN, with 256-byte records exactly when SEK_LN is 256, and no special case
-// for the boot sectors 1..3 of a double-density disk. A double-density ATR that stores
-// sectors 1..3 with 128 bytes is therefore read shifted, as Atari tools of that era did.
+// (n - 1) * SEK_LN, with 256-byte records exactly when SEK_LN is 256. Most double-density
+// ATR files store the boot sectors 1..3 with 128 bytes each (the drive reads them in single
+// density); such an image gets its boot sectors padded to full records in the work file,
+// so every sector sits at its place, and shortBootSectors remembers the layout.
 //
 // Every sector access opens the work file, moves one record and closes it again. A sector
 // the work file cannot provide throws IoError; the caller decides what the user sees.

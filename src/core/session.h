@@ -47,6 +47,7 @@ struct Session {
     std::int32_t SEK_LN = 128;
     std::int32_t SEK_MAX = 0;
     bool DD = false;
+    bool shortBootSectors = false; // the image file stores sectors 1..3 with 128 bytes each
     std::uint8_t MSK = 3;
     bool SPARTA = false;
     std::int64_t FGROESSE = 0;

@@ -54,10 +54,14 @@ TEST_F(ImageTest, ZeroFlagEndsTheWholeWalk) {
     EXPECT_EQ(loadAndList(empty), -1);
 }
 
-TEST_F(ImageTest, DoubleDensityUsesAllSixteenSlots) {
+TEST_F(ImageTest, DoubleDensityKeepsEightEntriesPerSector) {
+    // The unused second half of a double-density directory sector is not an end mark.
     Disk disk = Disk::doubleDensity();
-    for (int i = 0; i < 12; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
-    EXPECT_EQ(loadAndList(disk), 11);
+    for (int i = 0; i < 20; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
+    EXPECT_EQ(loadAndList(disk), 19);
+    EXPECT_EQ(disk.sector(361)[128], 0);
+    disk.sector(362)[128] = 0x42; // garbage in the unused half is never read either
+    EXPECT_EQ(loadAndList(disk), 19);
     disk.setEntry(361, 8, entry(0x00, "           "));
     EXPECT_EQ(loadAndList(disk), 7);
 }
@@ -72,13 +76,11 @@ TEST_F(ImageTest, NamesAreMadePrintable) {
 }
 
 TEST_F(ImageTest, StopsAtOneHundredTwentyEightEntries) {
-    Disk disk = Disk::doubleDensity();
-    for (int i = 0; i < 128; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
-    const std::array<std::uint8_t, 16> raw = entry(0x42, "MORE    DAT");
-    for (int i = 0; i < 16; ++i) disk.setEntry(369, i, raw);
+    Disk disk = Disk::singleDensity();
+    for (int i = 0; i < 136; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
+    ASSERT_EQ(load("long.atr", disk.atr()), FormatCheck::Accepted);
     s.STX = 1;
-    ASSERT_EQ(load("dd.atr", disk.atr()), FormatCheck::Accepted);
-    s.STAPEL[1] = {"BIG", 9, 361, 0, 0};
+    s.STAPEL[1] = {"LONG", 17, 361, 0, 0};
     EXPECT_EQ(ATLISTE(s), 127);
 }
 

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"short.atr", atrHeader(5000, 128, 92160), FormatCheck::Accepted, 128, 625},
         FormatCase{"toolong.atr", atrHeader(20000, 128, 92160), FormatCheck::Corrupt, 0, 0},
         FormatCase{"dd.atr", atrHeader(11520, 256, 184320), FormatCheck::Accepted, 256, 720},
-        FormatCase{"ddboot.atr", atrHeader(11496, 256, 183936), FormatCheck::Accepted, 256, 718},
+        FormatCase{"ddboot.atr", atrHeader(11496, 256, 183936), FormatCheck::Accepted, 256, 720},
         FormatCase{"ed.atr", atrHeader(8320, 128, 133120), FormatCheck::Accepted, 128, 1040},
         FormatCase{"big.atr", atrHeader(23040, 256, 368640), FormatCheck::Accepted, 256, 1440},
         FormatCase{"huge.atr", atrHeader(32768, 256, 524288), FormatCheck::Accepted, 256, 2048},
@@ -114,16 +114,28 @@ TEST_F(ImageTest, WriteSectorChangesOnlyThatRecord) {
     EXPECT_EQ(s.APUFFER[0], 0);
 }
 
-TEST_F(ImageTest, ShortBootSectorsAreReadAtFullRecordOffsets) {
+TEST_F(ImageTest, ShortBootSectorsArePaddedSoEverySectorSitsAtItsPlace) {
     Disk disk = Disk::doubleDensity();
-    disk.sector(4)[0] = 0x44;
+    disk.sector(3)[0] = 0x33;
+    disk.sector(720)[255] = 0x72;
+    disk.addFile("FILE.TXT", std::string(600, 'f')); // from sector 4 on
     const Bytes file = disk.atrShortBootSectors();
     ASSERT_EQ(file.size(), 183952u);
+    EXPECT_EQ(loadAndList(disk), 0) << "a full-size image of the same disk";
     ASSERT_EQ(load("dd.atr", file), FormatCheck::Accepted);
-    EXPECT_EQ(s.SEK_MAX, 718);
-    // Sector 4 starts at byte 384 of the data, inside record 2 (offset 256).
-    READATSEKTOR(s, 2);
-    EXPECT_EQ(s.APUFFER[128], 0x44);
+    EXPECT_TRUE(s.shortBootSectors);
+    EXPECT_EQ(s.SEK_MAX, 720);
+    READATSEKTOR(s, 3);
+    EXPECT_EQ(s.APUFFER[0], 0x33);
+    READATSEKTOR(s, 4);
+    EXPECT_EQ(s.APUFFER[0], 'f');
+    READATSEKTOR(s, 720);
+    EXPECT_EQ(s.APUFFER[255], 0x72);
+    EXPECT_EQ(ATLISTE(s), 0);
+    EXPECT_EQ(s.ALISTE[0].NAME, "FILE    .TXT");
+
+    ASSERT_EQ(load("full.atr", disk.atr()), FormatCheck::Accepted);
+    EXPECT_FALSE(s.shortBootSectors) << "the layout is forgotten with the next image";
 }
 
 TEST_F(ImageTest, SpartaDosMarkIsByteSevenOfSectorOne) {

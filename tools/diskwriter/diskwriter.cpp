@@ -12,6 +12,7 @@ constexpr int vtocSector = 360;
 constexpr int rootDirectory = 361;
 constexpr int directorySectors = 8;
 constexpr int entrySize = 16;
+constexpr int entriesPerSector = 8; // the first 128 bytes of a directory sector, any density
 constexpr int bitmapStart = 10;
 
 // "NAME.EXT" as the 11 blank-padded bytes of a directory entry.
@@ -62,11 +63,15 @@ int Disk::allocate() {
     throw std::runtime_error("disk full");
 }
 
+std::size_t Disk::slotOffset(int dirSector, int slot) const {
+    const int sectorIndex = dirSector - 1 + slot / entriesPerSector;
+    return static_cast<std::size_t>(sectorIndex * sectorSize_ +
+                                    (slot % entriesPerSector) * entrySize);
+}
+
 int Disk::findFreeSlot(int dirSector) const {
-    const int slots = directorySectors * sectorSize_ / entrySize;
-    const auto base = static_cast<std::size_t>((dirSector - 1) * sectorSize_);
-    for (int slot = 0; slot < slots; ++slot) {
-        const std::uint8_t flag = bytes_[base + static_cast<std::size_t>(slot * entrySize)];
+    for (int slot = 0; slot < directorySectors * entriesPerSector; ++slot) {
+        const std::uint8_t flag = bytes_[slotOffset(dirSector, slot)];
         if (flag == 0 || flag == 0x80) return slot;
     }
     throw std::runtime_error("directory full");
@@ -86,8 +91,8 @@ void Disk::writeEntry(int dirSector, int slot, std::uint8_t flag, int length, in
 }
 
 void Disk::setEntry(int dirSector, int slot, std::span<const std::uint8_t> raw16) {
-    const auto at = static_cast<std::size_t>((dirSector - 1) * sectorSize_ + slot * entrySize);
-    std::copy_n(raw16.begin(), entrySize, bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy_n(raw16.begin(), entrySize,
+                bytes_.begin() + static_cast<std::ptrdiff_t>(slotOffset(dirSector, slot)));
 }
 
 int Disk::addFile(std::string_view name, std::span<const std::uint8_t> data, std::uint8_t flag,

@@ -40,7 +40,8 @@ class Disk {
     // Marks the entry of a name as deleted (flag 0x80); returns false when not found.
     bool deleteFile(std::string_view name, int dirSector = 361);
 
-    // Writes a raw 16-byte directory slot (slot counts across the run of directory sectors).
+    // Writes a raw 16-byte directory slot. Slots count across the run of directory sectors,
+    // 8 to a sector (its first 128 bytes) in every density, as DOS 2 and MyDOS keep them.
     void setEntry(int dirSector, int slot, std::span<const std::uint8_t> raw16);
 
     // Direct access to a sector's bytes (1-based), to damage or mark a disk.
@@ -62,6 +63,7 @@ class Disk {
 
   private:
     int allocate();
+    std::size_t slotOffset(int dirSector, int slot) const;
     int findFreeSlot(int dirSector) const;
     void writeEntry(int dirSector, int slot, std::uint8_t flag, int length, int first,
                     std::string_view name);
