@@ -134,7 +134,7 @@ int cmdDir(Context& ctx) {
     QCommandLineParser parser;
     parser.setApplicationDescription("The directory view of the whole disk.");
     parser.addPositionalArgument("IMAGE", "An ATR or XFD image.");
-    if (!parse(ctx, parser, 1, 1)) return exitUsage;
+    if (const auto done = parse(ctx, parser, 1, 1)) return *done;
     Session& s = ctx.session;
     if (!loadImage(ctx, parser.positionalArguments().value(0).toStdString())) return exitFailure;
     s.TYP = TYP_DIRECTORY;
@@ -154,7 +154,7 @@ int cmdShow(Context& ctx) {
         {"segment", "Show segment N of a binary-load file (hex).", "N"},
         {"eol", "The Atari end-of-line byte in decimal (text; default 155).", "N"},
     });
-    if (!parse(ctx, parser, 2, 2)) return exitUsage;
+    if (const auto done = parse(ctx, parser, 2, 2)) return *done;
     const auto options = showOptions(ctx, parser);
     if (!options) return exitUsage;
 
