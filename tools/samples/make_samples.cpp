@@ -50,9 +50,10 @@ Bytes atascii(std::string_view text) {
 
 // The packed text format: the six identification bytes, then 0x7E x y copies (length
 // x & 0x3F, distance (x >> 6) * 256 + y) and 0x7F n c runs; 0x7E 0 and 0x7F 0 are the
-// literal bytes. Copies are found greedily, runs of five or more are packed.
-Bytes pack(const Bytes& text) {
-    Bytes out = {0xFF, 0xF0, 0xE1, 0xE3, 0xEB, 0xFE};
+// literal bytes. The reader resolves copies first and expands runs afterwards, so runs
+// are coded first and copies then refer to the run-coded text.
+Bytes codeRuns(const Bytes& text) {
+    Bytes out;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t run = 1;
         while (i + run < text.size() && text[i + run] == text[i] && run < 255)
@@ -62,10 +63,21 @@ Bytes pack(const Bytes& text) {
             i += run;
             continue;
         }
+        out.push_back(text[i]);
+        if (text[i] == 0x7F) out.push_back(0);
+        ++i;
+    }
+    return out;
+}
+
+Bytes pack(const Bytes& text) {
+    const Bytes runs = codeRuns(text);
+    Bytes out = {0xFF, 0xF0, 0xE1, 0xE3, 0xEB, 0xFE};
+    for (std::size_t i = 0; i < runs.size();) {
         std::size_t bestLength = 0, bestDistance = 0;
         for (std::size_t d = 1; d <= std::min<std::size_t>(i, 1023); ++d) {
             std::size_t n = 0;
-            while (n < 63 && i + n < text.size() && text[i + n] == text[i + n - d])
+            while (n < 63 && i + n < runs.size() && runs[i + n] == runs[i + n - d])
                 ++n;
             if (n > bestLength) bestLength = n, bestDistance = d;
         }
@@ -76,8 +88,8 @@ Bytes pack(const Bytes& text) {
             i += bestLength;
             continue;
         }
-        out.push_back(text[i]);
-        if (text[i] == 0x7E || text[i] == 0x7F) out.push_back(0);
+        out.push_back(runs[i]);
+        if (runs[i] == 0x7E) out.push_back(0);
         ++i;
     }
     return out;
@@ -90,7 +102,7 @@ Bytes scores() {
     return b;
 }
 
-const char* const briefText = "Liebe Grüße aus Köln!\n"
+const char* const briefText = "Liebe Grüsse aus Köln!\n"
                               "Die Übertragung der Dateien hat länger gedauert als gedacht.\n"
                               "Änderungen folgen nächste Woche. Östlich des Rheins regnet es.\n";
 
