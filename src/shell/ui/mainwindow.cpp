@@ -310,20 +310,24 @@ void THauptForm::FormActivate() {
     SPRACHEWAEHLEN(s);
     INITSPRACHEN(s);
     SPRACHEEINSTELLEN();
-    if (!s.WORK_DIR.empty()) {
-        setPcDirectory(fromPath(s.WORK_DIR).chopped(1));
-        PPUFFERCLEAR(s);
-        const int LAENGE = PCLISTE(s, s.WORK_DIR);
-        PcList->clear();
-        if (LAENGE < 0) {
-            dialogs.warning(this, text(H_MSG, 5, s));
-            s.WORK_DIR.clear();
-            setPcDirectory(QString());
-        } else {
-            showPcDirectory(LAENGE);
-        }
-    }
+    if (!s.WORK_DIR.empty()) showWorkDirectory();
     if (!startDirectory_.isEmpty()) CHOSEDIR(startDirectory_);
+}
+
+// The directory remembered in the configuration file; one that vanished is reported and
+// forgotten.
+void THauptForm::showWorkDirectory() {
+    setPcDirectory(fromPath(s.WORK_DIR).chopped(1));
+    PPUFFERCLEAR(s);
+    const int LAENGE = PCLISTE(s, s.WORK_DIR);
+    PcList->clear();
+    if (LAENGE >= 0) {
+        showPcDirectory(LAENGE);
+        return;
+    }
+    dialogs.warning(this, text(H_MSG, 5, s));
+    s.WORK_DIR.clear();
+    setPcDirectory(QString());
 }
 
 void THauptForm::MenuItemBeendenClick() {
@@ -358,8 +362,13 @@ void THauptForm::MenuItemSymbolleisteClick() {
 }
 
 void THauptForm::SPRACHEEINSTELLEN() {
-    const QList<QMenu*> menus{MenuItemDatei, MenuItemAnsicht, MenuItemBearbeiten, MenuItemOption,
-                              MenuItemHilfe};
+    setMenuCaptions();
+    setHints();
+    setLabels();
+}
+
+// H_MENU entries 1 to 25 in menu order, menus and their items alike.
+void THauptForm::setMenuCaptions() {
     const QList<QObject*> captions{MenuItemDatei,
                                    MenuItemOpen,
                                    MenuItemBeenden,
@@ -392,6 +401,10 @@ void THauptForm::SPRACHEEINSTELLEN() {
         else
             static_cast<QAction*>(captions[k])->setText(caption);
     }
+}
+
+// H_HINT entries 1 to 15 in tool-bar order, then the sort tabs.
+void THauptForm::setHints() {
     const QList<QAction*> buttons{
         MenuItemBeenden,      MenuItemOpen,  MenuItemDiskEdit,    MenuItemVerzeichnis,
         MenuItemFileCopy,     MenuItemText,  MenuItemSegmente,    MenuItemHexDump,
@@ -400,6 +413,9 @@ void THauptForm::SPRACHEEINSTELLEN() {
     for (int k = 0; k < buttons.size(); ++k)
         buttons[k]->setToolTip(text(H_HINT, k + 1, s));
     SortTabSet->setToolTip(text(H_HINT, 16, s));
+}
+
+void THauptForm::setLabels() {
     const auto tabs = H_TAB(s.SPX);
     for (int tab = 0; tab < 3; ++tab)
         SortTabSet->setTabText(

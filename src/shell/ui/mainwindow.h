@@ -145,8 +145,12 @@ class THauptForm : public QMainWindow {
     void createToolBar();
     void createControls();
     void connectControls();
+    void setMenuCaptions();
+    void setHints();
+    void setLabels();
 
     void showPictureView(std::uint8_t mode, std::int32_t typ);
+    void showWorkDirectory();
     void showPcDirectory(int LAENGE);
     void sortBy(int tab);
     void setPcDirectory(const QString& directory);
