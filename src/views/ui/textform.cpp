@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -86,6 +87,7 @@ TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     TextFeld->setReadOnly(true);
+    TextFeld->document()->setDocumentMargin(8);
     TextFeld->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextFeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -189,12 +191,8 @@ void TTextForm::createSegmentPanel() {
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SegmentLabel = new QLabel(Bevel1);
     SegmentLabel->setMinimumWidth(70);
-    QPalette blue = SegmentLabel->palette();
-    blue.setColor(QPalette::WindowText, QColor(Qt::blue));
-    SegmentLabel->setPalette(blue);
-    QFont bold = SegmentLabel->font();
-    bold.setBold(true);
-    SegmentLabel->setFont(bold);
+    SegmentLabel->setStyleSheet(QStringLiteral("QLabel { color: #1030c0; font-weight: bold; }"));
+    Bevel1->setFixedHeight(28);
     auto* frame = new QHBoxLayout(Bevel1);
     frame->setContentsMargins(6, 2, 6, 2);
     frame->addWidget(SegmentLabel);

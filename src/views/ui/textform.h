@@ -102,6 +102,7 @@ class TTextForm : public QDialog {
     void resetForOpening();
     void buildContent();
     void reportProblem(const ViewResult& view);
+    void showExtras(bool on);
     void showNavigation(SegmentNavigation navigation);
     void showLines(const std::vector<std::string>& lines);
     void showSegmentPage(const SegmentPage& page);

@@ -11,24 +11,24 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <initializer_list>
+
 namespace plinth {
 
-void TTextForm::ZUSATZEIN() {
-    Startadr->setVisible(true);
-    Startadr->setEnabled(true);
-    for (QWidget* extra : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Bevel1),
-                           static_cast<QWidget*>(SegmentLabel)})
-        extra->setVisible(true);
-}
+void TTextForm::ZUSATZEIN() { showExtras(true); }
 
 void TTextForm::ZUSATZAUS() {
-    Startadr->setVisible(false);
-    Startadr->setEnabled(false);
-    for (QWidget* extra :
-         {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(Bevel1),
-          static_cast<QWidget*>(SegmentLabel), static_cast<QWidget*>(SegmentUpDown)}) {
-        extra->setVisible(false);
-        extra->setEnabled(false);
+    showExtras(false);
+    SegmentUpDown->setVisible(false);
+    SegmentUpDown->setEnabled(false);
+}
+
+void TTextForm::showExtras(bool on) {
+    Startadr->setVisible(on);
+    Startadr->setEnabled(on);
+    for (QWidget* extra : std::initializer_list<QWidget*>{StaticText1, Bevel1, SegmentLabel}) {
+        extra->setVisible(on);
+        extra->setEnabled(on);
     }
 }
 

@@ -321,6 +321,7 @@ void TextFormTest::extrasForBinaryLoadFiles() {
     QCOMPARE(f->StaticText1->isVisible(), extras);
     QCOMPARE(f->Bevel1->isVisible(), extras);
     QCOMPARE(f->SegmentLabel->isVisible(), extras);
+    QCOMPARE(f->SegmentLabel->isEnabled(), extras);
     if (extras) QCOMPARE(f->SegmentLabel->text(), label);
     QCOMPARE(f->SegmentUpDown->isVisible(), selector);
     QCOMPARE(f->SegmentUpDown->isEnabled(), selector);
