@@ -6,6 +6,7 @@
 #include "core/pcdir.h"
 #include "shell/browsing.h"
 #include "shell/strings.h"
+#include "views/basic/basic_lister.h"
 #include "views/view_builder.h"
 
 #include <array>
@@ -21,11 +22,12 @@ struct ViewChoice {
     std::int32_t TYP;
 };
 
-constexpr std::array<ViewChoice, 4> viewChoices = {{
+constexpr std::array<ViewChoice, 5> viewChoices = {{
     {"text", TYP_TEXT},
     {"hex", TYP_HEXDUMP},
     {"segments", TYP_SEGMENTS},
     {"asm", TYP_DISASSEMBLY},
+    {"basic", TYP_BASIC},
 }};
 
 std::optional<std::int32_t> viewType(const QString& name) {
@@ -169,6 +171,12 @@ int cmdShow(Context& ctx) {
     }
     s.TYP = options->TYP;
     const ViewResult view = buildView(s, entryType(s, entry) == static_cast<int>(FileType::Binary));
+    if (view.problem == ViewProblem::UnknownStatement) {
+        // Like the window: the error box, then the lines up to the unknown statement.
+        fail(ctx, unknownStatementMessage(view.basicErrorLine));
+        printBytesLines(ctx, view.lines);
+        return exitFailure;
+    }
     if (!reportProblem(ctx, view)) return exitFailure;
     if (!options->start && !options->segment) {
         printBytesLines(ctx, view.lines);
