@@ -133,6 +133,8 @@ class TextFormTest : public QObject {
     void saveProposalForTheDirectoryView();
     void printToPdf_data();
     void printToPdf();
+    void printOffersTheSelectionAndCancelPrintsNothing();
+    void helpWithoutTheDocument();
     void clipboardCommandsFollowEditing();
     void everyOpeningResetsTheWindow();
     void ownDialogsDoNotRebuildTheContent();
@@ -562,6 +564,29 @@ void TextFormTest::printToPdf() {
     QVERIFY(!dialogs->lastPrintOfferedSelection);
     QVERIFY(dialogs->shown.isEmpty());
     if (!headline) form()->Titel->trigger();
+}
+
+void TextFormTest::printOffersTheSelectionAndCancelPrintsNothing() {
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    form()->Drucken->trigger();
+    QVERIFY(!dialogs->lastPrintOfferedSelection);
+    QTextCursor cursor = form()->TextFeld->textCursor();
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    form()->TextFeld->setTextCursor(cursor);
+    const QString pdf = home->path() + QStringLiteral("/cancelled.pdf");
+    dialogs->printFiles.enqueue(QString());
+    form()->Drucken->trigger();
+    QVERIFY(dialogs->lastPrintOfferedSelection);
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+void TextFormTest::helpWithoutTheDocument() {
+    if (QFile::exists(tx(H_STA, 10, 1))) QSKIP("the help document is installed");
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    form()->Inhalt->trigger();
+    QCOMPARE(dialogs->texts(), QStringList{tx(ERRMSG, 3, 1)});
+    QVERIFY(form()->isVisible());
 }
 
 void TextFormTest::clipboardCommandsFollowEditing() {
