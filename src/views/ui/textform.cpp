@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -28,8 +29,8 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,6 +41,7 @@ namespace {
 constexpr int MEMO_FONT_SIZE = 12;
 constexpr int SMALL_FONT_SIZE = 8;
 constexpr int TOOLBAR_HEIGHT = 40;
+constexpr int TAB_COLUMNS = 8;
 const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
 
 // "Courier New" bold, or the closest fixed-pitch font the desktop has: first its metric
@@ -91,14 +93,14 @@ TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     TextFeld->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TextFeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextFeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextFeld->setFont(memoFont(MEMO_FONT_SIZE));
+    setMemoFont(memoFont(MEMO_FONT_SIZE));
     createActions();
     createMenu();
     createToolBar();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(Datei->parentWidget());
+    layout->setMenuBar(MainMenu);
     layout->addWidget(IconLeiste);
     layout->addWidget(TextFeld, 1);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TTextForm::COPYFREIGABE);
@@ -150,24 +152,24 @@ void TTextForm::createActions() {
 }
 
 void TTextForm::createMenu() {
-    auto* bar = new QMenuBar(this);
-    Datei = bar->addMenu(QString());
+    MainMenu = new QMenuBar(this);
+    Datei = MainMenu->addMenu(QString());
     Datei->addActions({Drucken, Speichern});
     Datei->addSeparator();
     Datei->addAction(Drucker);
     Datei->addSeparator();
     Datei->addAction(Schliessen);
-    Ansicht = bar->addMenu(QString());
+    Ansicht = MainMenu->addMenu(QString());
     Ansicht->addAction(Symbolleiste);
-    Bearbeiten = bar->addMenu(QString());
+    Bearbeiten = MainMenu->addMenu(QString());
     Bearbeiten->addActions({Suchen, Weiter});
     Bearbeiten->addSeparator();
     Bearbeiten->addAction(Schriftart);
     Bearbeiten->addSeparator();
     Bearbeiten->addActions({Kopieren, Einfuegen, Ausschneiden, Loeschen});
-    Optionen = bar->addMenu(QString());
+    Optionen = MainMenu->addMenu(QString());
     Optionen->addActions({Edit, Titel, Startadr});
-    Hilfe = bar->addMenu(QString());
+    Hilfe = MainMenu->addMenu(QString());
     Hilfe->addAction(Inhalt);
 }
 
@@ -243,7 +245,7 @@ void TTextForm::FormActivate() {
 
 void TTextForm::resetForOpening() {
     SPRACHEEINSTELLEN();
-    TextFeld->setFont(memoFont(MEMO_FONT_SIZE));
+    setMemoFont(memoFont(MEMO_FONT_SIZE));
     SegmentUpDown->setRange(1, 1);
     SegmentUpDown->setPosition(1);
     setWindowState(Qt::WindowNoState);
@@ -267,7 +269,7 @@ void TTextForm::buildContent() {
     }
     ViewResult view = plinth::buildView(s, BINFILE);
     setWindowTitle(name + QStringLiteral(" - ") + QString::fromStdString(view.captionSuffix));
-    if (view.smallFont) TextFeld->setFont(memoFont(SMALL_FONT_SIZE));
+    if (view.smallFont) setMemoFont(memoFont(SMALL_FONT_SIZE));
     showLines(view.lines);
     if (view.navigation) showNavigation(std::move(*view.navigation));
     reportProblem(view);
@@ -308,6 +310,13 @@ void TTextForm::showLines(const std::vector<std::string>& lines) {
         all += line;
     }
     TextFeld->setPlainText(QString::fromStdString(bytesToUtf8(all)));
+}
+
+// Tabs of text files stand eight character columns apart, not at the widget's 80 pixels.
+void TTextForm::setMemoFont(const QFont& font) {
+    TextFeld->setFont(font);
+    TextFeld->setTabStopDistance(TAB_COLUMNS *
+                                 QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
 }
 
 QStringList TTextForm::memoLines() const {

@@ -24,6 +24,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPrinter;
 class QToolBar;
@@ -83,6 +84,7 @@ class TTextForm : public QDialog {
     QLabel* SegmentLabel;
     UpDown* SegmentUpDown;
 
+    QMenuBar* MainMenu;
     QMenu *Datei, *Ansicht, *Bearbeiten, *Optionen, *Hilfe;
     // One action per command, shared by its menu item and its tool-bar button.
     QAction *Drucken, *Speichern, *Drucker, *Schliessen, *Symbolleiste, *Suchen, *Weiter,
@@ -105,6 +107,7 @@ class TTextForm : public QDialog {
     void showExtras(bool on);
     void showNavigation(SegmentNavigation navigation);
     void showLines(const std::vector<std::string>& lines);
+    void setMemoFont(const QFont& font);
     void showSegmentPage(const SegmentPage& page);
     QString imageName() const;
     QString proposedSaveName() const;

@@ -147,7 +147,7 @@ void TTextForm::Suchen2() {
 
 void TTextForm::SchriftartClick() {
     if (const std::optional<QFont> font = dialogs.chooseFont(this, TextFeld->font()))
-        TextFeld->setFont(*font);
+        setMemoFont(*font);
 }
 
 void TTextForm::COPYFREIGABE() {

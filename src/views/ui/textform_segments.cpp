@@ -15,7 +15,9 @@
 
 namespace plinth {
 
-void TTextForm::ZUSATZEIN() { showExtras(true); }
+void TTextForm::ZUSATZEIN() {
+    showExtras(true);
+}
 
 void TTextForm::ZUSATZAUS() {
     showExtras(false);
