@@ -180,7 +180,7 @@ void TTextForm::createToolBar() {
     IconLeiste->addActions({Schliessen, Drucken, Speichern, Schriftart, Suchen, Weiter});
     IconLeiste->addSeparator();
     IconLeiste->addActions({Kopieren, Ausschneiden, Einfuegen, Loeschen});
-    IconLeiste->addSeparator();
+    extrasSeparator_ = IconLeiste->addSeparator();
     IconLeiste->addAction(Startadr);
     createSegmentPanel();
 }

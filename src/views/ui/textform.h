@@ -119,6 +119,7 @@ class TTextForm : public QDialog {
     TFindForm* findForm_ = nullptr;
     ChildOpener openChild_;
     std::function<int()> selectedPcRow_;
+    QAction* extrasSeparator_ = nullptr; // goes with the start-address extras
     std::optional<SegmentNavigation> navigation_;
     QString SUCHTEXT;
     TextSearch search_;

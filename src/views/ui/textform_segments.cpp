@@ -28,6 +28,7 @@ void TTextForm::ZUSATZAUS() {
 void TTextForm::showExtras(bool on) {
     Startadr->setVisible(on);
     Startadr->setEnabled(on);
+    extrasSeparator_->setVisible(on);
     for (QWidget* extra : std::initializer_list<QWidget*>{StaticText1, Bevel1, SegmentLabel}) {
         extra->setVisible(on);
         extra->setEnabled(on);
