@@ -46,7 +46,7 @@ class TTextForm : public QDialog {
     // The row selected in the main window's PC list: the image the directory view shows.
     void setSelectedImage(std::function<int()> selectedPcRow);
 
-    // Window events and the routines of the opening.
+    // Window events and the routines of the opening; FormActivate runs once per opening.
     void FormActivate();
     void SPRACHEEINSTELLEN();
     void ZUSATZEIN();
@@ -71,8 +71,6 @@ class TTextForm : public QDialog {
     void InhaltClick();
     void SegmentUpDownClick();
 
-    // Printing the memo's lines on a printer that the print dialog has set up.
-    void printOn(QPrinter& printer);
     // The memo's lines as they stand, edits included.
     QStringList memoLines() const;
 
@@ -91,7 +89,7 @@ class TTextForm : public QDialog {
         *Schriftart, *Kopieren, *Einfuegen, *Ausschneiden, *Loeschen, *Edit, *Titel, *Startadr,
         *Inhalt;
 
-    bool BINFILE = false;
+    bool BINFILE = false; // the main window classes the entry as binary; set on every opening
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +105,8 @@ class TTextForm : public QDialog {
     void showExtras(bool on);
     void showNavigation(SegmentNavigation navigation);
     void showLines(const std::vector<std::string>& lines);
+    // Prints the memo's lines on a printer that the print dialog has set up.
+    void printOn(QPrinter& printer);
     void setMemoFont(const QFont& font);
     void showSegmentPage(const SegmentPage& page);
     QString imageName() const;
