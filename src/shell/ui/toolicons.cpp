@@ -1,6 +1,7 @@
 #include "shell/ui/toolicons.h"
 
-#include <QImage>
+#include "shell/ui/iconcanvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,8 +9,6 @@
 namespace plinth {
 
 namespace {
-
-constexpr int SIZE = 32;
 
 const QColor INK(40, 40, 48);
 const QColor PAPER(250, 250, 246);
@@ -191,38 +190,14 @@ const char* themeName(ToolIcon which) {
     }
 }
 
-// A black-and-white picture stays black when Qt greys it out, so the disabled look is
-// drawn here: grey and faint whatever the colours.
-QPixmap disabledLook(const QPixmap& normal) {
-    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int grey = 128 + qGray(line[x]) / 2;
-            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
-        }
-    }
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
 
 QIcon drawnToolIcon(ToolIcon which) {
-    QPixmap pixmap(SIZE, SIZE);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawIcon(painter, which);
-    painter.end();
-    QIcon icon(pixmap);
-    icon.addPixmap(disabledLook(pixmap), QIcon::Disabled);
-    return icon;
+    return drawnIcon([which](QPainter& p) { drawIcon(p, which); });
 }
 
 QIcon toolIcon(ToolIcon which) {
-    const char* name = themeName(which);
-    if (name == nullptr) return drawnToolIcon(which);
-    return QIcon::fromTheme(QString::fromLatin1(name), drawnToolIcon(which));
+    return themedIcon(themeName(which), [which](QPainter& p) { drawIcon(p, which); });
 }
 
 } // namespace plinth

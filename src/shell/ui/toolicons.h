@@ -1,5 +1,5 @@
 // The pictures of the main window's tool bar: the desktop's icon theme where it has a
-// fitting picture, otherwise one drawn here. Disabled buttons show Qt's greyed-out form.
+// fitting picture, otherwise one drawn here.
 #pragma once
 
 #include <QIcon>

@@ -1,5 +1,7 @@
 #include "views/ui/texticons.h"
 
+#include "shell/ui/iconcanvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -7,8 +9,6 @@
 namespace plinth {
 
 namespace {
-
-constexpr int SIZE = 32;
 
 const QColor INK(40, 40, 48);
 const QColor PAPER(250, 250, 246);
@@ -153,22 +153,10 @@ const char* themeName(TextIcon which) {
     }
 }
 
-QIcon drawnIcon(TextIcon which) {
-    QPixmap pixmap(SIZE, SIZE);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawIcon(painter, which);
-    painter.end();
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 QIcon textIcon(TextIcon which) {
-    const char* name = themeName(which);
-    if (name == nullptr) return drawnIcon(which);
-    return QIcon::fromTheme(QString::fromLatin1(name), drawnIcon(which));
+    return themedIcon(themeName(which), [which](QPainter& p) { drawIcon(p, which); });
 }
 
 } // namespace plinth

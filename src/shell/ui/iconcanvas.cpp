@@ -1,0 +1,44 @@
+#include "shell/ui/iconcanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+namespace plinth {
+
+namespace {
+
+constexpr int SIZE = 32;
+
+QPixmap disabledLook(const QPixmap& normal) {
+    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QIcon drawnIcon(const IconPainter& draw) {
+    QPixmap pixmap(SIZE, SIZE);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    QIcon icon(pixmap);
+    icon.addPixmap(disabledLook(pixmap), QIcon::Disabled);
+    return icon;
+}
+
+QIcon themedIcon(const char* themeName, const IconPainter& draw) {
+    if (themeName == nullptr) return drawnIcon(draw);
+    return QIcon::fromTheme(QString::fromLatin1(themeName), drawnIcon(draw));
+}
+
+} // namespace plinth

@@ -1,0 +1,23 @@
+// Tool-bar pictures drawn with QPainter on a 32 x 32 canvas, for the pictures the desktop's
+// icon theme lacks. Both states are drawn: a black-and-white picture stays black when Qt
+// greys it out, so the disabled state is made grey and faint here.
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+class QPainter;
+
+namespace plinth {
+
+using IconPainter = std::function<void(QPainter&)>;
+
+// The drawn picture alone.
+QIcon drawnIcon(const IconPainter& draw);
+
+// The theme's icon of that name, or the drawn picture when the theme has none or the name
+// is null.
+QIcon themedIcon(const char* themeName, const IconPainter& draw);
+
+} // namespace plinth
