@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include "core/heap.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -63,6 +65,7 @@ void openTextWindow(benchmark::State& state) {
 BENCHMARK(openTextWindow)->Arg(TYP_HEXDUMP)->Arg(TYP_DISASSEMBLY)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    plinth::keepFreedHeap();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
