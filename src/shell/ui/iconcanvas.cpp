@@ -41,4 +41,24 @@ QIcon themedIcon(const char* themeName, const IconPainter& draw) {
     return QIcon::fromTheme(QString::fromLatin1(themeName), drawnIcon(draw));
 }
 
+namespace iconkit {
+
+const QColor INK(40, 40, 48);
+const QColor PAPER(250, 250, 246);
+const QColor ATARI_BLUE(32, 72, 160);
+const QColor ATARI_ORANGE(224, 112, 32);
+const QColor GREEN(40, 140, 60);
+
+void floppy(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(ATARI_BLUE);
+    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(10, 4, 12, 8));
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(8, 17, 16, 11));
+}
+
+} // namespace iconkit
+
 } // namespace plinth

@@ -3,6 +3,7 @@
 // greys it out, so the disabled state is made grey and faint here.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 
 #include <functional>
@@ -19,5 +20,17 @@ QIcon drawnIcon(const IconPainter& draw);
 // The theme's icon of that name, or the drawn picture when the theme has none or the name
 // is null.
 QIcon themedIcon(const char* themeName, const IconPainter& draw);
+
+// The colours and shapes that the pictures of both tool bars share.
+namespace iconkit {
+extern const QColor INK;
+extern const QColor PAPER;
+extern const QColor ATARI_BLUE;
+extern const QColor ATARI_ORANGE;
+extern const QColor GREEN;
+
+// A blue floppy disk filling the canvas: shutter at the top, label below.
+void floppy(QPainter& p);
+} // namespace iconkit
 
 } // namespace plinth

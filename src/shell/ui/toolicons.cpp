@@ -10,10 +10,7 @@ namespace plinth {
 
 namespace {
 
-const QColor INK(40, 40, 48);
-const QColor PAPER(250, 250, 246);
-const QColor ATARI_BLUE(32, 72, 160);
-const QColor ATARI_ORANGE(224, 112, 32);
+using namespace iconkit;
 
 void page(QPainter& p) {
     p.setPen(QPen(INK, 1.5));
@@ -38,19 +35,9 @@ void caption(QPainter& p, const QString& text, const QColor& colour, int pixelSi
     p.drawText(area, Qt::AlignCenter, text);
 }
 
-void floppy(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(ATARI_BLUE);
-    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
-    p.setBrush(QColor(200, 200, 210));
-    p.drawRect(QRectF(10, 4, 12, 8));
-    p.setBrush(PAPER);
-    p.drawRect(QRectF(8, 17, 16, 11));
-}
-
 void arrowUp(QPainter& p, qreal top) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 140, 60));
+    p.setBrush(GREEN);
     QPolygonF head({QPointF(16, top), QPointF(27, top + 11), QPointF(5, top + 11)});
     p.drawPolygon(head);
     p.drawRect(QRectF(12, top + 11, 8, 26 - top));
@@ -90,7 +77,7 @@ void drawIcon(QPainter& p, ToolIcon which) {
     case ToolIcon::Copy:
         floppy(p);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(40, 140, 60));
+        p.setBrush(GREEN);
         p.drawPolygon(QPolygonF({QPointF(18, 18), QPointF(31, 18), QPointF(24.5, 30)}));
         break;
     case ToolIcon::Text:
@@ -105,7 +92,7 @@ void drawIcon(QPainter& p, ToolIcon which) {
         p.drawRect(QRectF(4, 4, 24, 7));
         p.setBrush(ATARI_BLUE);
         p.drawRect(QRectF(4, 13, 24, 6));
-        p.setBrush(QColor(40, 140, 60));
+        p.setBrush(GREEN);
         p.drawRect(QRectF(4, 21, 24, 7));
         break;
     case ToolIcon::HexDump:

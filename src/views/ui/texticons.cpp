@@ -10,11 +10,7 @@ namespace plinth {
 
 namespace {
 
-const QColor INK(40, 40, 48);
-const QColor PAPER(250, 250, 246);
-const QColor ATARI_BLUE(32, 72, 160);
-const QColor ATARI_ORANGE(224, 112, 32);
-const QColor GREEN(40, 140, 60);
+using namespace iconkit;
 
 void sheet(QPainter& p, QRectF area) {
     p.setPen(QPen(INK, 1.5));
@@ -54,16 +50,6 @@ void printer(QPainter& p) {
     p.drawPoint(QPointF(25, 16));
 }
 
-void disk(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(ATARI_BLUE);
-    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
-    p.setBrush(QColor(200, 200, 210));
-    p.drawRect(QRectF(10, 4, 12, 8));
-    p.setBrush(PAPER);
-    p.drawRect(QRectF(8, 17, 16, 11));
-}
-
 void scissors(QPainter& p) {
     p.setPen(QPen(INK, 2));
     p.drawLine(QPointF(8, 4), QPointF(21, 22));
@@ -95,7 +81,7 @@ void drawIcon(QPainter& p, TextIcon which) {
         printer(p);
         break;
     case TextIcon::Save:
-        disk(p);
+        floppy(p);
         break;
     case TextIcon::Font:
         letters(p, QStringLiteral("A"), ATARI_BLUE, 22, QRectF(2, 1, 18, 26));
