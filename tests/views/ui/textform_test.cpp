@@ -653,10 +653,13 @@ void TextFormTest::everyOpeningResetsTheWindow() {
     f->Edit->trigger();
     f->Titel->trigger();
     f->SegmentUpDown->press(UpDown::Button::Up);
+    QApplication::clipboard()->setText(QStringLiteral("cut before"));
     f->Schliessen->trigger();
     QVERIFY(!f->isVisible());
 
     QVERIFY(openView("TABLE.DAT", TYP_HEXDUMP));
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    QVERIFY(!f->Einfuegen->isEnabled());
     QCOMPARE(f->TextFeld->font(), opened);
     QVERIFY(f->Symbolleiste->isChecked());
     QVERIFY(f->IconLeiste->isVisible());
