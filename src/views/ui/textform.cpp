@@ -250,8 +250,6 @@ void TTextForm::resetForOpening() {
     SegmentUpDown->setPosition(1);
     setWindowState(Qt::WindowNoState);
     TextFeld->clear();
-    // Every view starts with an empty clipboard, so paste waits for a copy made in it.
-    QApplication::clipboard()->clear();
     COPYFREIGABE();
     if (!Symbolleiste->isChecked()) Symbolleiste->trigger();
     ZUSATZAUS();

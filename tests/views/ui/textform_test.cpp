@@ -658,8 +658,9 @@ void TextFormTest::everyOpeningResetsTheWindow() {
     QVERIFY(!f->isVisible());
 
     QVERIFY(openView("TABLE.DAT", TYP_HEXDUMP));
-    QVERIFY(QApplication::clipboard()->text().isEmpty());
-    QVERIFY(!f->Einfuegen->isEnabled());
+    // Opening a view never wipes what the user copied, here or in another program.
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("cut before"));
+    QVERIFY(f->Einfuegen->isEnabled());
     QCOMPARE(f->TextFeld->font(), opened);
     QVERIFY(f->Symbolleiste->isChecked());
     QVERIFY(f->IconLeiste->isVisible());
