@@ -139,6 +139,8 @@ class MainWindowTest : public QObject {
     void copyingRefusesAFullBuffer();
     void actionsWithoutAnEntryDoNothing();
     void viewsOpenTheTextWindowThroughTheSeam();
+    void shortcutsFromTheFocusedList_data();
+    void shortcutsFromTheFocusedList();
     void workFileFailureShowsTheErrorAndTheWindowGoesOn();
     void focusMarksTheHeadings();
     void toolBarToggle();
@@ -752,6 +754,47 @@ void MainWindowTest::viewsOpenTheTextWindowThroughTheSeam() {
                                          ChildWindow::Settings, ChildWindow::Colours,
                                          ChildWindow::SectorEditor}));
     QCOMPARE(s->MODE, 1);
+}
+
+// Ctrl and a letter reach the actions while a list has the focus, also where the list or
+// the platform has a meaning of its own for the key (Ctrl+C copies in a list view).
+void MainWindowTest::shortcutsFromTheFocusedList_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<ChildWindow>("child");
+    QTest::addColumn<int>("typ");
+    QTest::newRow("Ctrl+T text") << "README.TXT" << int(Qt::Key_T) << ChildWindow::Text << 0;
+    QTest::newRow("Ctrl+H hex dump") << "README.TXT" << int(Qt::Key_H) << ChildWindow::Text << 1;
+    QTest::newRow("Ctrl+G segments") << "DOS.SYS" << int(Qt::Key_G) << ChildWindow::Text << 2;
+    QTest::newRow("Ctrl+D disassembler") << "DOS.SYS" << int(Qt::Key_D) << ChildWindow::Text << 3;
+    QTest::newRow("Ctrl+L BASIC") << "GAME.BAS" << int(Qt::Key_L) << ChildWindow::Text << 4;
+    QTest::newRow("Ctrl+I directory") << "DOS.SYS" << int(Qt::Key_I) << ChildWindow::Text << 5;
+    QTest::newRow("Ctrl+Z character set")
+        << "FONT.FNT" << int(Qt::Key_Z) << ChildWindow::Picture << 0;
+    QTest::newRow("Ctrl+C colour character set")
+        << "FONT.FNT" << int(Qt::Key_C) << ChildWindow::Picture << 1;
+    QTest::newRow("Ctrl+E sector editor")
+        << "DOS.SYS" << int(Qt::Key_E) << ChildWindow::SectorEditor << -1;
+}
+
+void MainWindowTest::shortcutsFromTheFocusedList() {
+    QFETCH(QString, file);
+    QFETCH(int, key);
+    QFETCH(ChildWindow, child);
+    QFETCH(int, typ);
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    int row = -1;
+    for (int r = 0; r < w->AtariList->count(); ++r)
+        if (w->AtariList->item(r)->text().remove(QLatin1Char(' ')).startsWith(file)) row = r;
+    QVERIFY(row >= 0);
+    w->AtariList->setFocus();
+    w->AtariList->setCurrentRow(row);
+    w->AtariListClick();
+    s->TYP = -1;
+    QTest::keyClick(w->AtariList, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(opened, QList<ChildWindow>{child});
+    if (typ >= 0) QCOMPARE(s->TYP, typ);
 }
 
 void MainWindowTest::workFileFailureShowsTheErrorAndTheWindowGoesOn() {
