@@ -661,11 +661,23 @@ void MainWindowTest::eolCodeField() {
     QFETCH(QString, typed);
     QFETCH(int, eol);
     QFETCH(QString, shown);
-    QVERIFY(start());
+    QVERIFY(openImages());
+    QVERIFY(selectImage("mydos.atr"));
+    w->AtariList->setCurrentRow(1);
+    w->LADESUBDIR();
+    QCOMPARE(s->STX, 1);
     w->Edit1->setFocus();
     QVERIFY(w->Edit1->hasFocus());
     QCOMPARE(w->StaticText8->font().bold(), true);
-    w->Edit1->setText(typed);
+    // Typed as the user would: Backspace edits the field, it does not go up a directory
+    // although going up is enabled.
+    QTest::keyClick(w->Edit1, Qt::Key_End);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+    QCOMPARE(w->Edit1->text(), QString());
+    QTest::keyClicks(w->Edit1, typed);
+    QCOMPARE(w->Edit1->text(), typed);
+    QCOMPARE(s->STX, 1);
     w->PcList->setFocus();
     QCOMPARE(s->EOLC, eol);
     QCOMPARE(w->Edit1->text(), shown);
