@@ -15,10 +15,13 @@ namespace {
 
 const QString TITLE = QStringLiteral("Sektorwerk");
 
-// The tables write line breaks as "\r\n"; a message box wants plain "\n".
+// The tables write line breaks as "\r\n" (one text as "\n\r"); a message box wants a plain
+// "\n" and would draw a stray carriage return as a thin space.
 QString boxText(const QString& text) {
     QString plain = text;
-    return plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    return plain.remove(QLatin1Char('\r'));
 }
 
 } // namespace
