@@ -160,10 +160,7 @@ bool listRoot(Context& ctx) {
         return false;
     }
     try {
-        s.STX = 0;
-        s.STAPEL[0] = {"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
-        s.FREI = ATFREI(s);
-        s.SRT_MAX = ATLISTE(s);
+        openRootDirectory(s);
     } catch (const IoError& e) {
         fail(ctx, e.what());
         return false;

@@ -110,6 +110,17 @@ std::int32_t ATFREI(Session& s) {
     return word(reader.sector(VTOC_SECTOR), 3);
 }
 
+SUBDIR rootLevel() {
+    return {"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
+}
+
+void openRootDirectory(Session& s) {
+    s.STX = 0;
+    s.STAPEL[0] = rootLevel();
+    s.FREI = ATFREI(s);
+    s.SRT_MAX = ATLISTE(s);
+}
+
 void APUFFERCLEAR(Session& s) {
     for (AFILES& e : s.ALISTE) {
         e.NR = 0;

@@ -30,6 +30,13 @@ void ATSORT(Session& s, std::int32_t MAX);
 // Free sectors from the VTOC. Throws IoError when sector 360 is missing.
 std::int32_t ATFREI(Session& s);
 
+// Level 0 of the sub-directory stack: the root directory.
+SUBDIR rootLevel();
+
+// Shows the root of a freshly loaded image: STX 0 with the root as STAPEL[0], FREI from the
+// VTOC, ALISTE and SRT_MAX from the root directory. Throws IoError like ATFREI and ATLISTE.
+void openRootDirectory(Session& s);
+
 // Empties NR and NAME of all 128 entries; the other fields keep their values.
 void APUFFERCLEAR(Session& s);
 

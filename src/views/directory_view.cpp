@@ -82,7 +82,7 @@ std::string freeSectorsLine(Session& s) {
 DirectoryListing VERZEICHNIS(Session& s) {
     DirectoryStateGuard guard(s);
     DirectoryListing listing;
-    s.STAPEL[0] = SUBDIR{"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
+    s.STAPEL[0] = rootLevel();
     std::size_t longest = 0;
     int depth = 0;
     while (depth >= 0) {

@@ -31,9 +31,8 @@ protected:
     // Loads the disk as an ATR and lists its root directory; returns the last index.
     std::int32_t loadAndList(const diskwriter::Disk& disk) {
         EXPECT_EQ(load("disk.atr", disk.atr()), plinth::FormatCheck::Accepted);
-        s.STX = 0;
-        s.STAPEL[0] = {"", plinth::ROOT_DIR_SIZE, plinth::ROOT_DIR_SECTOR, 0, 0};
-        return plinth::ATLISTE(s);
+        plinth::openRootDirectory(s);
+        return s.SRT_MAX;
     }
 
     testsupport::TempDir dir;

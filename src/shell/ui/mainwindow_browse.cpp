@@ -190,10 +190,7 @@ void THauptForm::LADEIMAGE() {
         return;
     }
     showSectorLength();
-    s.FREI = ATFREI(s);
-    s.STX = 0;
-    s.STAPEL[0] = SUBDIR{.NAME = "", .SIZE = ROOT_DIR_SIZE, .SECT = ROOT_DIR_SECTOR};
-    s.SRT_MAX = ATLISTE(s);
+    openRootDirectory(s);
     if (s.SRT_MAX == -1) {
         PIEP();
         dialogs.information(this, text(H_MSG, 2, s));
