@@ -60,14 +60,15 @@ std::uint16_t word(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
-} // namespace
-
+// The shown name from the 11 raw name bytes: printable, 12 characters in every case.
 std::string entryName(const std::uint8_t* raw11, std::uint8_t ATTR) {
     const std::string raw = KONVTEXT(std::string(reinterpret_cast<const char*>(raw11), 11));
     if (raw[0] == ' ') return raw + " ";
     if (ATTR == FLAG_SUBDIR) return raw + ">";
     return raw.substr(0, 8) + "." + raw.substr(8, 3);
 }
+
+} // namespace
 
 std::int32_t ATLISTE(Session& s) {
     const SUBDIR& level = s.STAPEL[static_cast<std::size_t>(s.STX)];

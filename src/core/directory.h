@@ -40,7 +40,4 @@ void openRootDirectory(Session& s);
 // Empties NR and NAME of all 128 entries; the other fields keep their values.
 void APUFFERCLEAR(Session& s);
 
-// The display name of a directory entry from its 11 raw name bytes and its flag.
-std::string entryName(const std::uint8_t* raw11, std::uint8_t ATTR);
-
 } // namespace plinth
