@@ -1,17 +1,14 @@
 // Opening the text window on a 32 KB file: reading it, building the view and filling the
 // memo, then painting what is visible. Budget: under 50 ms on the 2-core machine.
-#include "core/directory.h"
-#include "core/image.h"
+#include "core/heap.h"
 #include "diskwriter/diskwriter.h"
 #include "shell/ui/scripteddialogs.h"
-#include "support/tempdir.h"
+#include "support/loaded_disk.h"
 #include "views/start_position.h"
 #include "views/ui/textform.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
-
-#include "core/heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,17 +32,10 @@ Bytes oneBigSegment() {
 }
 
 void openTextWindow(benchmark::State& state) {
-    testsupport::TempDir dir;
     diskwriter::Disk disk = diskwriter::Disk::singleDensity();
     disk.addFile("BIG.COM", oneBigSegment());
-    diskwriter::writeFile(dir.file("disk.atr"), disk.atr());
-    Session s;
-    s.pcDirectory = dir.path();
-    s.workFile = dir.file("atari.tmp");
-    SEKFORMAT(s, "disk.atr");
-    LESEPCFILE(s, "disk.atr");
-    s.STAPEL[0] = {"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
-    ATLISTE(s);
+    testsupport::LoadedDisk loaded(disk);
+    Session& s = loaded.s;
     s.SPX = 1;
     s.TYP = static_cast<std::int32_t>(state.range(0));
     s.I_AKT = 0;

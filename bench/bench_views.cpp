@@ -1,9 +1,7 @@
 // Every view of a file of 32768 bytes, the most the file buffer holds. Budget: under 5 ms
 // a view, engine only, on the 2-core machine.
-#include "core/directory.h"
-#include "core/image.h"
 #include "diskwriter/diskwriter.h"
-#include "support/tempdir.h"
+#include "support/loaded_disk.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"
 #include "views/segments.h"
@@ -89,26 +87,15 @@ void startAndSegmentDump(benchmark::State& state) {
 }
 
 // The whole path of the window: reading the sector chain of the work file, then the view.
-class LoadedDisk {
-  public:
-    LoadedDisk() {
-        diskwriter::Disk disk = diskwriter::Disk::singleDensity();
-        disk.addFile("BIG.COM", oneBigSegment());
-        disk.addFile("BIG.TXT", wrappingText());
-        diskwriter::writeFile(dir.file("disk.atr"), disk.atr());
-        s.pcDirectory = dir.path();
-        s.workFile = dir.file("atari.tmp");
-        SEKFORMAT(s, "disk.atr");
-        LESEPCFILE(s, "disk.atr");
-        s.STAPEL[0] = {"", ROOT_DIR_SIZE, ROOT_DIR_SECTOR, 0, 0};
-        ATLISTE(s);
-    }
-    testsupport::TempDir dir;
-    Session s;
-};
+diskwriter::Disk bigFiles() {
+    diskwriter::Disk disk = diskwriter::Disk::singleDensity();
+    disk.addFile("BIG.COM", oneBigSegment());
+    disk.addFile("BIG.TXT", wrappingText());
+    return disk;
+}
 
 void wholeView(benchmark::State& state) {
-    LoadedDisk disk;
+    testsupport::LoadedDisk disk(bigFiles());
     disk.s.TYP = static_cast<std::int32_t>(state.range(0));
     disk.s.I_AKT = disk.s.TYP == TYP_TEXT ? 1 : 0;
     for (auto _ : state)

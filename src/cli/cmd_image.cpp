@@ -19,10 +19,6 @@ std::string upperExtension(const std::string& path) {
     return ext;
 }
 
-std::string positional(const QCommandLineParser& parser, int i) {
-    return parser.positionalArguments().value(i).toStdString();
-}
-
 } // namespace
 
 int cmdInfo(Context& ctx) {
@@ -79,13 +75,7 @@ int cmdGet(Context& ctx) {
     parser.addOption(output);
     if (const auto done = parse(ctx, parser, 2, 2)) return *done;
     Session& s = ctx.session;
-    if (!loadImage(ctx, positional(parser, 0))) return exitFailure;
-    const int k = findFile(ctx, positional(parser, 1));
-    if (k < 0) return exitFailure;
-    if (s.ALISTE[static_cast<std::size_t>(k)].ATTR == FLAG_SUBDIR) {
-        fail(ctx, "Not a file: " + positional(parser, 1));
-        return exitFailure;
-    }
+    if (!loadFileEntry(ctx, positional(parser, 0), positional(parser, 1))) return exitFailure;
     try {
         s.I_MAX = LESEFILE(s, s.SEK_NR);
     } catch (const IoError& e) {

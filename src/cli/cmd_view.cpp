@@ -138,7 +138,7 @@ int cmdDir(Context& ctx) {
     parser.addPositionalArgument("IMAGE", "An ATR or XFD image.");
     if (const auto done = parse(ctx, parser, 1, 1)) return *done;
     Session& s = ctx.session;
-    if (!loadImage(ctx, parser.positionalArguments().value(0).toStdString())) return exitFailure;
+    if (!loadImage(ctx, positional(parser, 0))) return exitFailure;
     s.TYP = TYP_DIRECTORY;
     const ViewResult view = buildView(s, false);
     printBytesLines(ctx, view.lines);
@@ -161,16 +161,11 @@ int cmdShow(Context& ctx) {
     if (!options) return exitUsage;
 
     Session& s = ctx.session;
-    if (!loadImage(ctx, parser.positionalArguments().value(0).toStdString())) return exitFailure;
-    const int k = findFile(ctx, parser.positionalArguments().value(1).toStdString());
-    if (k < 0) return exitFailure;
-    const AFILES& entry = s.ALISTE[static_cast<std::size_t>(k)];
-    if (entry.ATTR == FLAG_SUBDIR) {
-        fail(ctx, "Not a file: " + parser.positionalArguments().value(1).toStdString());
-        return exitFailure;
-    }
+    const AFILES* entry = loadFileEntry(ctx, positional(parser, 0), positional(parser, 1));
+    if (!entry) return exitFailure;
     s.TYP = options->TYP;
-    const ViewResult view = buildView(s, entryType(s, entry) == static_cast<int>(FileType::Binary));
+    const ViewResult view =
+        buildView(s, entryType(s, *entry) == static_cast<int>(FileType::Binary));
     if (view.problem == ViewProblem::UnknownStatement) {
         // Like the window: the error box, then the lines up to the unknown statement.
         fail(ctx, unknownStatementMessage(view.basicErrorLine));

@@ -123,6 +123,10 @@ std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositi
     return std::nullopt;
 }
 
+std::string positional(const QCommandLineParser& parser, int i) {
+    return parser.positionalArguments().value(i).toStdString();
+}
+
 bool copyImage(Context& ctx, const std::string& path) {
     Session& s = ctx.session;
     const QFileInfo info(QString::fromStdString(path));
@@ -185,6 +189,18 @@ int findFile(Context& ctx, std::string_view name) {
     s.I_AKT = k;
     s.SEK_NR = s.ALISTE[static_cast<std::size_t>(k)].SECT;
     return k;
+}
+
+const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_view file) {
+    if (!loadImage(ctx, image)) return nullptr;
+    const int k = findFile(ctx, file);
+    if (k < 0) return nullptr;
+    const AFILES& entry = ctx.session.ALISTE[static_cast<std::size_t>(k)];
+    if (entry.ATTR == FLAG_SUBDIR) {
+        fail(ctx, "Not a file: " + std::string(file));
+        return nullptr;
+    }
+    return &entry;
 }
 
 void fail(Context& ctx, std::string_view message) {

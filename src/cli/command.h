@@ -32,6 +32,9 @@ struct Context {
 std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositional,
                          int maxPositional);
 
+// The positional argument i, or "" when there is none.
+std::string positional(const QCommandLineParser& parser, int i);
+
 // Checks IMAGE and copies it into the private work file; prints the system's message and
 // returns false when the image is refused. SpartaDOS disks are copied too (SPARTA is set).
 bool copyImage(Context& ctx, const std::string& path);
@@ -50,6 +53,10 @@ bool enterPath(Context& ctx, std::string_view path);
 // enters its sub-directories, and returns its index in ALISTE; prints a message and
 // returns -1 when there is none.
 int findFile(Context& ctx, std::string_view name);
+
+// loadImage, then findFile; refuses a sub-directory entry. The entry, or nullptr after a
+// message.
+const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_view file);
 
 // Prints a message of the system's tables or an I/O error to stderr.
 void fail(Context& ctx, std::string_view message);
