@@ -2,10 +2,10 @@
 // memo, then painting what is visible. Budget: under 50 ms on the 2-core machine.
 #include "core/heap.h"
 #include "diskwriter/diskwriter.h"
-#include "shell/ui/scripteddialogs.h"
 #include "support/loaded_disk.h"
 #include "views/start_position.h"
 #include "views/ui/textform.h"
+#include "widgets/scripteddialogs.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

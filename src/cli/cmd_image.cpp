@@ -3,8 +3,7 @@
 #include "core/directory.h"
 #include "core/filereader.h"
 #include "core/image.h"
-#include "shell/browsing.h"
-#include "shell/strings.h"
+#include "core/strings.h"
 
 #include <ostream>
 

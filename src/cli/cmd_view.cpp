@@ -4,8 +4,8 @@
 #include "core/directory.h"
 #include "core/image.h"
 #include "core/pcdir.h"
-#include "shell/browsing.h"
-#include "shell/strings.h"
+#include "core/strings.h"
+#include "core/text.h"
 #include "views/basic/basic_lister.h"
 #include "views/view_builder.h"
 

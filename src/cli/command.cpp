@@ -3,9 +3,9 @@
 #include "core/directory.h"
 #include "core/encoding.h"
 #include "core/image.h"
+#include "core/pcdir.h"
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/config.h"
-#include "shell/strings.h"
 
 #include <QFileInfo>
 

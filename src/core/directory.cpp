@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace plinth {
 
@@ -127,6 +128,12 @@ void APUFFERCLEAR(Session& s) {
         e.NR = 0;
         e.NAME.clear();
     }
+}
+
+std::string atariListLine(const AFILES& entry) {
+    char size[8];
+    std::snprintf(size, sizeof size, "%5u", static_cast<unsigned>(entry.SIZE));
+    return entry.NAME + size + "  $" + DEZTOHEX(entry.SECT, 4);
 }
 
 } // namespace plinth

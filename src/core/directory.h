@@ -11,6 +11,7 @@
 #include "core/session.h"
 
 #include <cstdint>
+#include <string>
 
 namespace plinth {
 
@@ -39,5 +40,9 @@ void openRootDirectory(Session& s);
 
 // Empties NR and NAME of all 128 entries; the other fields keep their values.
 void APUFFERCLEAR(Session& s);
+
+// 'DOS     .SYS   37  $0004': the 12-character NAME, SIZE in 5 columns, "  $", SECT in
+// four hex digits.
+std::string atariListLine(const AFILES& entry);
 
 } // namespace plinth

@@ -127,4 +127,22 @@ FileType FILETYP(const Session& s, std::string_view ZK) {
     return FileType::Data;
 }
 
+int entryType(const Session& s, const AFILES& entry) {
+    constexpr std::uint8_t ATTR_SUBDIR = 16;
+    FileType type = FILETYP(s, SUCHEEXT(entry.NAME));
+    if (type == FileType::Data && entry.ATTR == ATTR_SUBDIR) type = FileType::Directory;
+    if (type == FileType::Data && entry.SIZE == 0) type = FileType::Comment;
+    return static_cast<int>(type);
+}
+
+void setConfigDefaults(Session& s) {
+    s.EXT_TXT = "DOC,TXT";
+    s.EXT_QUE = "ACT,BAT,C__,PAS,SRC,LST";
+    s.EXT_BIN = "BIN,COM,EXE,OBJ,OVL,SYS";
+    s.EXT_PIC = "MIC,PIC";
+    s.EXT_FNT = "CHR,FNT,ICN,ICO,SET,CRS";
+    s.EXT_BAS = "BAS";
+    s.SPRACHE = "de";
+}
+
 } // namespace plinth

@@ -44,4 +44,12 @@ std::string SUCHEEXT(std::string_view ZK);
 // The type of an extension by the extension lists of the session.
 FileType FILETYP(const Session& s, std::string_view ZK);
 
+// The H_STA index of an entry's type: FILETYP of its extension, where a data file that
+// is a sub-directory (ATTR 16) becomes 1 "Verzeichnis" and then one of length 0 becomes
+// 2 "Kommentar".
+int entryType(const Session& s, const AFILES& entry);
+
+// The extension lists and the language of a new configuration file; WORK_DIR stays as it is.
+void setConfigDefaults(Session& s);
+
 } // namespace plinth

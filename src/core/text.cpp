@@ -84,4 +84,14 @@ std::string REPLACETAB(std::string_view ZK) {
     return out;
 }
 
+std::optional<std::uint8_t> parseEolCode(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = (value * 10 + static_cast<unsigned>(c - '0')) % 256;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
 } // namespace plinth

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +41,9 @@ char ZEICHEN(std::uint8_t B);
 
 // Tabs to blanks: a tab at input position i <= 8 becomes 9 - i blanks, later tabs one blank.
 std::string REPLACETAB(std::string_view ZK);
+
+// The EOL code typed into the field: an unsigned decimal number taken modulo 256
+// ("300" gives 44); nothing for an empty text or any other character (sign, blank, letter).
+std::optional<std::uint8_t> parseEolCode(std::string_view text);
 
 } // namespace plinth

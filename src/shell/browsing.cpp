@@ -3,33 +3,13 @@
 #include "core/pcdir.h"
 #include "core/text.h"
 
-#include <cstdio>
-
 namespace plinth {
 
 namespace {
 
-constexpr std::uint8_t ATTR_SUBDIR = 16;
 constexpr std::size_t PATH_WIDTH = 40;
 
-constexpr int TYPE_DIRECTORY = static_cast<int>(FileType::Directory);
-constexpr int TYPE_COMMENT = static_cast<int>(FileType::Comment);
-constexpr int TYPE_DATA = static_cast<int>(FileType::Data);
-
 } // namespace
-
-std::string atariListLine(const AFILES& entry) {
-    char size[8];
-    std::snprintf(size, sizeof size, "%5u", static_cast<unsigned>(entry.SIZE));
-    return entry.NAME + size + "  $" + DEZTOHEX(entry.SECT, 4);
-}
-
-int entryType(const Session& s, const AFILES& entry) {
-    int type = static_cast<int>(FILETYP(s, SUCHEEXT(entry.NAME)));
-    if (type == TYPE_DATA && entry.ATTR == ATTR_SUBDIR) type = TYPE_DIRECTORY;
-    if (type == TYPE_DATA && entry.SIZE == 0) type = TYPE_COMMENT;
-    return type;
-}
 
 std::string atariFilePath(const Session& s, std::int32_t K) {
     std::string path;
@@ -61,16 +41,6 @@ FileActions fileActions(int type) {
         return {.copy = true, .hexDump = true, .basic = true};
     }
     return {.copy = true};
-}
-
-std::optional<std::uint8_t> parseEolCode(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    unsigned value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = (value * 10 + static_cast<unsigned>(c - '0')) % 256;
-    }
-    return static_cast<std::uint8_t>(value);
 }
 
 bool isDirectoryEntry(const PFILES& entry) {

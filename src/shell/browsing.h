@@ -7,20 +7,9 @@
 #include "core/session.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace plinth {
-
-// 'DOS     .SYS   37  $0004': the 12-character NAME, SIZE in 5 columns, "  $", SECT in
-// four hex digits.
-std::string atariListLine(const AFILES& entry);
-
-// The H_STA index of an entry's type: FILETYP of its extension, where a data file that
-// is a sub-directory (ATTR 16) becomes 1 "Verzeichnis" and then one of length 0 becomes
-// 2 "Kommentar".
-int entryType(const Session& s, const AFILES& entry);
 
 // The path of ALISTE[K] as the status label shows it: the names of STAPEL[0..STX] and the
 // entry's NAME, blanks removed ('GAMES>PACMAN.COM'); a path over 40 characters becomes
@@ -39,10 +28,6 @@ struct FileActions {
     bool picture = false;
 };
 FileActions fileActions(int type);
-
-// The EOL code typed into the field: an unsigned decimal number taken modulo 256
-// ("300" gives 44); nothing for an empty text or any other character (sign, blank, letter).
-std::optional<std::uint8_t> parseEolCode(std::string_view text);
 
 // True for a directory line of the PC list ("[name]", SIZE 0); an image of 0 bytes is none.
 bool isDirectoryEntry(const PFILES& entry);

@@ -1,6 +1,7 @@
 #include "shell/config.h"
 
 #include "core/image.h"
+#include "core/pcdir.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -41,16 +42,6 @@ std::string readLine(std::istream& in, std::size_t maxLength) {
 
 std::string configPath(const Session& s) {
     return s.STAMMPFAD + "/.plinth.cfg";
-}
-
-void setConfigDefaults(Session& s) {
-    s.EXT_TXT = "DOC,TXT";
-    s.EXT_QUE = "ACT,BAT,C__,PAS,SRC,LST";
-    s.EXT_BIN = "BIN,COM,EXE,OBJ,OVL,SYS";
-    s.EXT_PIC = "MIC,PIC";
-    s.EXT_FNT = "CHR,FNT,ICN,ICO,SET,CRS";
-    s.EXT_BAS = "BAS";
-    s.SPRACHE = "de";
 }
 
 int readConfig(Session& s, const std::string& path) {

@@ -16,9 +16,6 @@ namespace plinth {
 // STAMMPFAD followed by "/.plinth.cfg"; the doubled slash is harmless.
 std::string configPath(const Session& s);
 
-// The values of a new configuration file; WORK_DIR stays as it is.
-void setConfigDefaults(Session& s);
-
 // Reads the eight values from the file at path; returns an I/O status number.
 int readConfig(Session& s, const std::string& path);
 

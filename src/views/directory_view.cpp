@@ -2,8 +2,8 @@
 
 #include "core/directory.h"
 #include "core/image.h"
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/strings.h"
 #include "views/columns.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "views/print_layout.h"
 
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/strings.h"
 
 #include <algorithm>
 

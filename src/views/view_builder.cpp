@@ -2,8 +2,8 @@
 
 #include "core/filereader.h"
 #include "core/image.h"
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/strings.h"
 #include "views/basic/basic_listing.h"
 #include "views/directory_view.h"
 #include "views/disassembler.h"

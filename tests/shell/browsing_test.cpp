@@ -1,3 +1,6 @@
+#include "core/directory.h"
+#include "core/pcdir.h"
+#include "core/text.h"
 #include "shell/browsing.h"
 #include "shell/config.h"
 

@@ -1,4 +1,5 @@
 #include "core/image.h"
+#include "core/pcdir.h"
 #include "shell/config.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "shell/ui/app.h"
 
 #include "core/session.h"
-#include "shell/ui/dialogs.h"
 #include "shell/ui/windows.h"
+#include "widgets/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

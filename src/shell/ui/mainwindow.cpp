@@ -4,14 +4,14 @@
 
 #include "core/image.h"
 #include "core/pcdir.h"
+#include "core/strings.h"
 #include "picture/colors.h"
 #include "shell/browsing.h"
 #include "shell/config.h"
-#include "shell/strings.h"
 #include "shell/ui/browselist.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/texts.h"
 #include "shell/ui/toolicons.h"
+#include "widgets/dialogs.h"
+#include "widgets/texts.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -8,7 +8,7 @@
 
 #include "core/session.h"
 #include "shell/browsing.h"
-#include "shell/ui/childwindows.h"
+#include "widgets/childwindows.h"
 
 #include <QMainWindow>
 

@@ -5,12 +5,12 @@
 
 #include "core/filereader.h"
 #include "core/image.h"
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/strings.h"
 #include "shell/ui/browselist.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/help.h"
-#include "shell/ui/texts.h"
+#include "widgets/dialogs.h"
+#include "widgets/help.h"
+#include "widgets/texts.h"
 
 namespace plinth {
 

@@ -5,12 +5,12 @@
 #include "core/directory.h"
 #include "core/image.h"
 #include "core/pcdir.h"
+#include "core/strings.h"
 #include "core/text.h"
 #include "shell/browsing.h"
-#include "shell/strings.h"
 #include "shell/ui/browselist.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/texts.h"
+#include "widgets/dialogs.h"
+#include "widgets/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "shell/ui/toolicons.h"
 
-#include "shell/ui/iconcanvas.h"
+#include "widgets/iconcanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -46,13 +46,7 @@ void arrowUp(QPainter& p, qreal top) {
 void drawIcon(QPainter& p, ToolIcon which) {
     switch (which) {
     case ToolIcon::Exit:
-        p.setPen(QPen(INK, 1.5));
-        p.setBrush(QColor(150, 100, 60));
-        p.drawRect(QRectF(6, 3, 14, 26));
-        p.setPen(QPen(QColor(200, 40, 40), 3));
-        p.drawLine(QPointF(14, 16), QPointF(29, 16));
-        p.drawLine(QPointF(23, 10), QPointF(29, 16));
-        p.drawLine(QPointF(23, 22), QPointF(29, 16));
+        exitDoor(p);
         break;
     case ToolIcon::Open:
         p.setPen(QPen(INK, 1.5));

@@ -5,17 +5,16 @@
 #include "core/encoding.h"
 #include "core/image.h"
 #include "core/pcdir.h"
+#include "core/strings.h"
 #include "core/text.h"
-#include "shell/browsing.h"
-#include "shell/strings.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/texts.h"
-#include "shell/ui/toolicons.h"
 #include "views/basic/basic_lister.h"
 #include "views/ui/findform.h"
 #include "views/ui/texticons.h"
 #include "views/ui/updown.h"
 #include "views/view_builder.h"
+#include "widgets/dialogs.h"
+#include "widgets/iconcanvas.h"
+#include "widgets/texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +120,7 @@ void TTextForm::createActions() {
     Speichern = command(this, textIcon(TextIcon::Save), QKeySequence(Qt::CTRL | Qt::Key_S));
     Drucker = command(this, QIcon());
     Drucker->setVisible(false);
-    Schliessen = command(this, toolIcon(ToolIcon::Exit), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Schliessen = command(this, exitIcon(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     Symbolleiste = checkItem(this, true);
     Suchen = command(this, textIcon(TextIcon::Find), QKeySequence(Qt::CTRL | Qt::Key_F));
     Weiter = command(this, textIcon(TextIcon::FindNext), QKeySequence(Qt::Key_F3));

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "core/session.h"
-#include "shell/ui/childwindows.h"
 #include "views/start_position.h"
 #include "views/text_search.h"
 #include "views/view_builder.h"
+#include "widgets/childwindows.h"
 
 #include <QDialog>
 #include <QStringList>

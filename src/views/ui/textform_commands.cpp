@@ -3,13 +3,13 @@
 #include "views/ui/textform.h"
 
 #include "core/image.h"
-#include "shell/strings.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/help.h"
-#include "shell/ui/texts.h"
+#include "core/strings.h"
 #include "views/print_layout.h"
 #include "views/save_name.h"
 #include "views/ui/findform.h"
+#include "widgets/dialogs.h"
+#include "widgets/help.h"
+#include "widgets/texts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // start-address extras, a new start address and the segment selector.
 #include "views/ui/textform.h"
 
-#include "shell/strings.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/texts.h"
+#include "core/strings.h"
 #include "views/ui/updown.h"
+#include "widgets/dialogs.h"
+#include "widgets/texts.h"
 
 #include <QAction>
 #include <QFrame>

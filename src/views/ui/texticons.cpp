@@ -1,6 +1,6 @@
 #include "views/ui/texticons.h"
 
-#include "shell/ui/iconcanvas.h"
+#include "widgets/iconcanvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,14 +2,14 @@
 // images written by the test.
 #include "core/image.h"
 #include "core/session.h"
+#include "core/strings.h"
 #include "diskwriter/diskwriter.h"
-#include "shell/strings.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/browselist.h"
-#include "shell/ui/help.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/scripteddialogs.h"
 #include "shell/ui/windows.h"
+#include "widgets/help.h"
+#include "widgets/scripteddialogs.h"
 
 #include <QAction>
 #include <QDir>

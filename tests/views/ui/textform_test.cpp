@@ -4,14 +4,12 @@
 #include "core/encoding.h"
 #include "core/pcdir.h"
 #include "core/session.h"
+#include "core/strings.h"
 #include "core/text.h"
 #include "diskwriter/diskwriter.h"
 #include "samples/sample_program.h"
-#include "shell/browsing.h"
-#include "shell/strings.h"
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/scripteddialogs.h"
 #include "shell/ui/windows.h"
 #include "views/basic/basic_lister.h"
 #include "views/start_position.h"
@@ -19,6 +17,7 @@
 #include "views/ui/textform.h"
 #include "views/ui/updown.h"
 #include "views/view_builder.h"
+#include "widgets/scripteddialogs.h"
 
 #include <QAction>
 #include <QApplication>

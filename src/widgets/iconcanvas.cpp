@@ -1,4 +1,4 @@
-#include "shell/ui/iconcanvas.h"
+#include "widgets/iconcanvas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -41,6 +41,10 @@ QIcon themedIcon(const char* themeName, const IconPainter& draw) {
     return QIcon::fromTheme(QString::fromLatin1(themeName), drawnIcon(draw));
 }
 
+QIcon exitIcon() {
+    return themedIcon("application-exit", iconkit::exitDoor);
+}
+
 namespace iconkit {
 
 const QColor INK(40, 40, 48);
@@ -57,6 +61,16 @@ void floppy(QPainter& p) {
     p.drawRect(QRectF(10, 4, 12, 8));
     p.setBrush(PAPER);
     p.drawRect(QRectF(8, 17, 16, 11));
+}
+
+void exitDoor(QPainter& p) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(QColor(150, 100, 60));
+    p.drawRect(QRectF(6, 3, 14, 26));
+    p.setPen(QPen(QColor(200, 40, 40), 3));
+    p.drawLine(QPointF(14, 16), QPointF(29, 16));
+    p.drawLine(QPointF(23, 10), QPointF(29, 16));
+    p.drawLine(QPointF(23, 22), QPointF(29, 16));
 }
 
 } // namespace iconkit

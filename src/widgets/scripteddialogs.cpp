@@ -1,4 +1,4 @@
-#include "shell/ui/scripteddialogs.h"
+#include "widgets/scripteddialogs.h"
 
 #include <QPrinter>
 #include <QStringList>

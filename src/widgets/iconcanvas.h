@@ -21,6 +21,10 @@ QIcon drawnIcon(const IconPainter& draw);
 // is null.
 QIcon themedIcon(const char* themeName, const IconPainter& draw);
 
+// "Close": the theme's exit picture, or a door with a red arrow; every window's tool bar
+// starts with it.
+QIcon exitIcon();
+
 // The colours and shapes that the pictures of both tool bars share.
 namespace iconkit {
 extern const QColor INK;
@@ -31,6 +35,9 @@ extern const QColor GREEN;
 
 // A blue floppy disk filling the canvas: shutter at the top, label below.
 void floppy(QPainter& p);
+
+// An open door with a red arrow pointing out of it.
+void exitDoor(QPainter& p);
 } // namespace iconkit
 
 } // namespace plinth

@@ -2,7 +2,7 @@
 // An empty queue answers No, or cancels a file dialog.
 #pragma once
 
-#include "shell/ui/dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QList>
 #include <QQueue>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "shell/strings.h"
+#include "core/strings.h"
 
 #include <QString>
 

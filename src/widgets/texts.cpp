@@ -1,4 +1,4 @@
-#include "shell/ui/texts.h"
+#include "widgets/texts.h"
 
 #include "core/encoding.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/dialogs.h"
+#include "widgets/dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

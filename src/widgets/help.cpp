@@ -1,8 +1,8 @@
-#include "shell/ui/help.h"
+#include "widgets/help.h"
 
-#include "shell/strings.h"
-#include "shell/ui/dialogs.h"
-#include "shell/ui/texts.h"
+#include "core/strings.h"
+#include "widgets/dialogs.h"
+#include "widgets/texts.h"
 
 #include <QFileInfo>
 #include <QProcess>
