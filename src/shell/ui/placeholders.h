@@ -38,13 +38,6 @@ class TGrModusForm : public PlaceholderForm {
         : PlaceholderForm(s, QStringLiteral("Grafik-Modus"), parent) {}
 };
 
-class TCfgForm : public PlaceholderForm {
-    Q_OBJECT
-  public:
-    TCfgForm(Session& s, QWidget* parent)
-        : PlaceholderForm(s, QStringLiteral("Einstellungen"), parent) {}
-};
-
 class TFarbForm : public PlaceholderForm {
     Q_OBJECT
   public:

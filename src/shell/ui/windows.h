@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/ui/aboutbox.h"
+#include "shell/ui/cfgform.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/placeholders.h"
 #include "views/ui/findform.h"
