@@ -19,11 +19,13 @@ std::vector<std::string> TEXT(std::span<const std::uint8_t> text) {
         }
         line += static_cast<char>(text[i]);
         if (line.size() <= TEXT_WIDTH) continue;
-        const std::size_t cut = line.find_last_of(" -", TEXT_WIDTH - 1);
-        if (cut == std::string::npos) return lines;
+        // A line with no blank or hyphen to break at (a packed listing, a long hex string)
+        // is broken hard at the window's width, so the rest of the file stays visible.
+        const std::size_t found = line.find_last_of(" -", TEXT_WIDTH - 1);
+        const std::size_t keep = found == std::string::npos ? TEXT_WIDTH : found + 1;
         // The characters after the break are read again as the start of the next line.
-        i -= line.size() - (cut + 1);
-        line.resize(cut + 1);
+        i -= line.size() - keep;
+        line.resize(keep);
         lines.push_back(std::move(line));
         line.clear();
     }

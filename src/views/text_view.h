@@ -12,9 +12,9 @@ constexpr std::size_t TEXT_WIDTH = 80;
 
 // The lines of TEXT, bytes already converted for the PC (byte 13 ends a line; tabs stay).
 // A line longer than 80 characters breaks after its last blank or hyphen within the first
-// 80, and the characters after the break begin the next line. A line of more than 80
-// characters without such a break ends the view there, silently. The last line needs no
-// end-of-line byte; two end-of-line bytes in a row give an empty line.
+// 80, and the characters after the break begin the next line; a line without such a break
+// is broken hard after its 80th character. The last line needs no end-of-line byte; two
+// end-of-line bytes in a row give an empty line.
 std::vector<std::string> TEXT(std::span<const std::uint8_t> text);
 
 } // namespace plinth

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -157,6 +158,28 @@ TEST_F(CommandLine, ShowAndDirPrintTheViews) {
     const Result listing = runPlinth({"dir", image});
     EXPECT_EQ(listing.code, 0);
     EXPECT_NE(listing.out.find("  +- ARCADE"), std::string::npos) << listing.out;
+}
+
+// A listing of 17 KB whose DATA lines have no blank after the first 80 columns.
+TEST_F(CommandLine, ShowAsTextShowsAWholeListingWithLongLines) {
+    std::string listing;
+    int lineCount = 0;
+    for (int line = 10; listing.size() < 17000; line += 10, ++lineCount) {
+        listing += std::to_string(line) + " DATA ";
+        for (int n = 0; n < 30; ++n)
+            listing += "255,";
+        listing += "0\x9B";
+    }
+    Disk disk = Disk::singleDensity();
+    disk.addFile("DISK.LST", listing);
+    const std::string lst = dir.file("lst.atr");
+    diskwriter::writeFile(lst, disk.atr());
+    const Result text = runPlinth({"show", lst, "DISK.LST", "--as", "text"});
+    EXPECT_EQ(text.code, 0);
+    // Every listed line comes out as three: the number and keyword, 80 columns, the rest.
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 3 * lineCount);
+    const std::string last = std::to_string(10 * lineCount) + " DATA \n";
+    EXPECT_NE(text.out.find(last), std::string::npos) << text.out.substr(text.out.size() - 300);
 }
 
 TEST_F(CommandLine, NeverTouchesTheWorkFileOrConfiguration) {

@@ -31,6 +31,16 @@ TEST_P(TextViewTest, BuildsLines) {
 
 // Column 40 holds the blank: characters 41..81 begin the next line.
 const std::string blankAt40 = word('a', 39) + " " + word('b', 41);
+// A listed DATA line: one blank after the keyword, then numbers and commas only.
+std::string dataNumbers() {
+    std::string numbers;
+    while (numbers.size() < 150)
+        numbers += "255,0,";
+    return numbers.substr(0, 150);
+}
+const std::string listing =
+    "10 REM DISK\r20 DIM A$(10)\r30 DATA " + dataNumbers() + "\r40 END\r";
+
 // A blank in column 81 is not a break; the one in column 20 is.
 const std::string blankAt81 = word('a', 19) + " " + word('b', 60) + " c";
 
@@ -49,7 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
                  word('a', 70) + "-" + word('b', 20) + "\rz",
                  {word('a', 70) + "-", word('b', 20), "z"}},
         TextCase{"LastBreakWins", "a b-" + word('c', 80), {"a b-", word('c', 80)}},
-        TextCase{"NoBreakStopsSilently", "first\r" + word('x', 81) + "\rnever", {"first"}},
+        TextCase{"NoBreakCutsHardAt80",
+                 "first\r" + word('x', 81) + "\rnext",
+                 {"first", word('x', 80), "x", "next"}},
+        TextCase{"BlankAt81OnlyCutsHard",
+                 word('x', 80) + " " + word('y', 3),
+                 {word('x', 80), " " + word('y', 3)}},
+        TextCase{"VeryLongLineInPieces",
+                 word('x', 200) + "\rend",
+                 {word('x', 80), word('x', 80), word('x', 40), "end"}},
+        TextCase{"ListingGoesOnAfterALongDataLine",
+                 listing,
+                 {"10 REM DISK", "20 DIM A$(10)", "30 DATA ", dataNumbers().substr(0, 80),
+                  dataNumbers().substr(80), "40 END"}},
+        TextCase{"HardCutThenWordBreak",
+                 word('x', 100) + " " + word('y', 70),
+                 {word('x', 80), word('x', 20) + " ", word('y', 70)}},
         TextCase{"WrapsRepeatedly",
                  word('a', 79) + " " + word('b', 79) + " " + word('c', 5),
                  {word('a', 79) + " ", word('b', 79) + " ", word('c', 5)}}),
