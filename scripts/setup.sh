@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core xdg-utils
+    librsvg2-bin desktop-file-utils shared-mime-info mandoc poppler-utils
 )
 
 missing=()

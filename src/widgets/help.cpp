@@ -4,6 +4,8 @@
 #include "widgets/dialogs.h"
 #include "widgets/texts.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -23,8 +25,19 @@ void openHelpDocument(const Session& s, const QString& path, Dialogs& dialogs, Q
     if (!start(viewer, {path})) dialogs.error(parent, viewer + QStringLiteral(": ") + path);
 }
 
+QString helpDocumentPath(const QString& installed, const QString& besideDir) {
+    if (QFileInfo(installed).isFile()) return installed;
+    const QString beside = QDir(besideDir).filePath(QFileInfo(installed).fileName());
+    return QFileInfo(beside).isFile() ? beside : installed;
+}
+
+void showHelp(const Session& s, Dialogs& dialogs, QWidget* parent, const QString& besideDir,
+              const ProcessStarter& start) {
+    openHelpDocument(s, helpDocumentPath(text(H_STA, 10, s), besideDir), dialogs, parent, start);
+}
+
 void ZEIGEHILFE(const Session& s, Dialogs& dialogs, QWidget* parent) {
-    openHelpDocument(s, text(H_STA, 10, s), dialogs, parent);
+    showHelp(s, dialogs, parent, QCoreApplication::applicationDirPath());
 }
 
 } // namespace plinth

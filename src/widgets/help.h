@@ -26,7 +26,16 @@ bool startDetachedProcess(const QString& program, const QStringList& arguments);
 void openHelpDocument(const Session& s, const QString& path, Dialogs& dialogs, QWidget* parent,
                       const ProcessStarter& start = startDetachedProcess);
 
-// Opens the help document of the current language (H_STA entry 10).
+// The installed help document when it exists, otherwise the copy of the same name in
+// besideDir (the build puts one beside the program, so Help works from the build tree).
+QString helpDocumentPath(const QString& installed, const QString& besideDir);
+
+// Opens the help document of the current language (H_STA entry 10), falling back to the copy
+// in besideDir.
+void showHelp(const Session& s, Dialogs& dialogs, QWidget* parent, const QString& besideDir,
+              const ProcessStarter& start = startDetachedProcess);
+
+// showHelp with the program's own folder.
 void ZEIGEHILFE(const Session& s, Dialogs& dialogs, QWidget* parent);
 
 } // namespace plinth
