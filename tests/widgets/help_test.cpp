@@ -1,6 +1,6 @@
 #include "core/session.h"
-#include "shell/ui/help.h"
-#include "shell/ui/scripteddialogs.h"
+#include "widgets/help.h"
+#include "widgets/scripteddialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
