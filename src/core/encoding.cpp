@@ -49,9 +49,22 @@ void appendUtf8(std::string& out, char16_t c) {
 
 char16_t byteToUnicode(unsigned char byte) {
     if (byte == '\t' || byte == '\n' || byte == '\r') return byte;
+    return byteGlyph(byte);
+}
+
+char16_t byteGlyph(unsigned char byte) {
     if (byte < 0x20) return lowGlyphs[byte];
     if (byte < 0x7F) return byte;
     return highGlyphs[byte - 0x7F];
+}
+
+std::optional<unsigned char> glyphToByte(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return static_cast<unsigned char>(c);
+    for (std::size_t b = 1; b < lowGlyphs.size(); ++b)
+        if (lowGlyphs[b] == c) return static_cast<unsigned char>(b);
+    for (std::size_t k = 0; k < highGlyphs.size(); ++k)
+        if (highGlyphs[k] == c) return static_cast<unsigned char>(0x7F + k);
+    return std::nullopt;
 }
 
 std::string bytesToUtf8(std::string_view bytes) {
@@ -59,6 +72,14 @@ std::string bytesToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char b : bytes)
         appendUtf8(out, byteToUnicode(static_cast<unsigned char>(b)));
+    return out;
+}
+
+std::string glyphsToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char b : bytes)
+        appendUtf8(out, byteGlyph(static_cast<unsigned char>(b)));
     return out;
 }
 

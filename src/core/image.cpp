@@ -10,6 +10,8 @@
 
 namespace plinth {
 
+using io::statusFromErrno;
+
 namespace {
 
 constexpr int atrHeaderSize = 16;
@@ -39,22 +41,6 @@ std::string upperExtension(const std::string& name) {
 
 std::string imagePath(const Session& s, const std::string& name) {
     return s.pcDirectory + "/" + name;
-}
-
-int statusFromErrno(int fallback) {
-    switch (errno) {
-    case EACCES:
-    case EPERM:
-        return io::AccessDenied;
-    case ENOENT:
-        return io::NotFound;
-    case ENOSPC:
-        return io::DiskFull;
-    case EROFS:
-        return io::DiskReadOnly;
-    default:
-        return fallback;
-    }
 }
 
 FormatCheck checkXfd(Session& s) {
@@ -122,6 +108,22 @@ bool padBootSectors(std::ifstream& in, std::ofstream& out) {
 }
 
 } // namespace
+
+int io::statusFromErrno(int fallback) {
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return AccessDenied;
+    case ENOENT:
+        return NotFound;
+    case ENOSPC:
+        return DiskFull;
+    case EROFS:
+        return DiskReadOnly;
+    default:
+        return fallback;
+    }
+}
 
 IoError::IoError(int status) : std::runtime_error(IO_FEHLER(status)), status_(status) {}
 

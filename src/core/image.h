@@ -30,6 +30,9 @@ constexpr int NotFound = 2;
 constexpr int NotReadable = 100; // reading past the end of a file
 constexpr int DiskFull = 101;    // a failed write
 constexpr int DiskReadOnly = 150;
+
+// The status number of the failure errno describes; fallback for any other.
+int statusFromErrno(int fallback);
 } // namespace io
 
 // A sector or file operation on the work file that failed; status is an I/O status number.
