@@ -21,6 +21,14 @@ int linesPerPage(int S) {
     return PAGE_FILL_LIMIT / lineStep(S) + 2;
 }
 
+int fittingFontSize(int S, int PRINTABLE_WIDTH, const std::function<double(int size)>& widthAt) {
+    const double room = PRINTABLE_WIDTH - PRINT_LEFT;
+    int size = std::max(S, 1);
+    while (size > 1 && widthAt(size) > room)
+        --size;
+    return size;
+}
+
 std::vector<PrintPage> printPages(std::size_t LINES, int S) {
     const auto perPage = static_cast<std::size_t>(linesPerPage(S));
     std::vector<PrintPage> pages;

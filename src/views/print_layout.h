@@ -4,10 +4,12 @@
 // own resolution: the headline "< caption >" at (500, 100), the page label at (4000, 100),
 // and line slot n of a page at the top 100 + n * 10 * S below the headline's 20 * S, S being
 // the size of the memo's font. A page is full after the first slot whose n * 10 * S exceeds
-// 6000: 52 lines at size 12, 77 at size 8.
+// 6000: 52 lines at size 12, 77 at size 8. Lines too wide for the paper print in a smaller
+// size of the memo's font, and the page then holds more of them.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ constexpr int HEADLINE_FONT_SIZE = 10;
 
 // Lines on a full page at the memo font size S (points; below 1 counts as 1).
 int linesPerPage(int S);
+
+// The size to print at: S when the widest line fits between the left margin and the right
+// edge of a printable area PRINTABLE_WIDTH pixels wide, otherwise the largest smaller whole
+// size at which it fits, at least 1. widthAt(size) is the widest line's width at size.
+int fittingFontSize(int S, int PRINTABLE_WIDTH, const std::function<double(int size)>& widthAt);
 
 struct PrintPage {
     int number = 1;        // counted from 1

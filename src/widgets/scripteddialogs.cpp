@@ -50,6 +50,7 @@ bool ScriptedDialogs::print(QWidget*, QPrinter& printer, bool hasSelection) {
     if (file.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
+    printer.setPageSize(printPaper);
     return true;
 }
 

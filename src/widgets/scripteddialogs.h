@@ -5,6 +5,7 @@
 #include "widgets/dialogs.h"
 
 #include <QList>
+#include <QPageSize>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ class ScriptedDialogs : public Dialogs {
 
     QQueue<std::optional<QString>> inputs; // for inputBox(); nullopt cancels
     QQueue<QString> printFiles;            // for print(): a PDF file to print into; "" cancels
+    QPageSize printPaper{QPageSize::A4};   // the paper print() chooses
     QQueue<std::optional<QFont>> fonts;    // for chooseFont(); nullopt cancels
 
     QList<Shown> shown;        // every message box, in order

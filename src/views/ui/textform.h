@@ -107,6 +107,7 @@ class TTextForm : public QDialog {
     void showLines(const std::vector<std::string>& lines);
     // Prints the memo's lines on a printer that the print dialog has set up.
     void printOn(QPrinter& printer);
+    int printFontSize(QPrinter& printer, const std::vector<std::string>& lines) const;
     void setMemoFont(const QFont& font);
     void showSegmentPage(const SegmentPage& page);
     QString imageName() const;

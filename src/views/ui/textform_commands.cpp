@@ -4,6 +4,7 @@
 
 #include "core/image.h"
 #include "core/strings.h"
+#include "core/text.h"
 #include "views/print_layout.h"
 #include "views/save_name.h"
 #include "views/ui/findform.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -62,8 +64,7 @@ void TTextForm::printOn(QPrinter& printer) {
     for (const QString& line : memoLines())
         lines.push_back(line.toStdString());
     if (lines.size() == 1 && lines.front().empty()) lines.clear();
-    const QFontInfo memo(TextFeld->font());
-    const int S = memo.pointSize();
+    const int S = printFontSize(printer, lines);
     const auto plan = printPlan(lines, windowTitle().toStdString(), S, Titel->isChecked(), s.SPX);
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -85,6 +86,29 @@ void TTextForm::printOn(QPrinter& printer) {
         }
     }
     painter.end();
+}
+
+// The memo's font size, or a smaller one at which the widest line fits the paper.
+int TTextForm::printFontSize(QPrinter& printer, const std::vector<std::string>& lines) const {
+    const QFont memo = TextFeld->font();
+    const int S = QFontInfo(memo).pointSize();
+    QString widest;
+    qreal widestWidth = 0;
+    const QFontMetricsF atS(pageFont(memo, S), &printer);
+    for (const std::string& line : lines) {
+        const QString printed = QString::fromStdString(REPLACETAB(line));
+        const qreal width = atS.horizontalAdvance(printed);
+        if (width > widestWidth) {
+            widest = printed;
+            widestWidth = width;
+        }
+    }
+    const int printableWidth =
+        static_cast<int>(printer.width() * qreal(PRINT_DPI) / printer.resolution());
+    return fittingFontSize(S, printableWidth, [&](int size) {
+        if (size == S) return double(widestWidth);
+        return double(QFontMetricsF(pageFont(memo, size), &printer).horizontalAdvance(widest));
+    });
 }
 
 QString TTextForm::proposedSaveName() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace plinth;
@@ -48,6 +49,48 @@ TEST(PrintLayout, TheHeadlineMovesTheLinesDown) {
     EXPECT_EQ(printLineTop(0, 12, true), 340);
     EXPECT_EQ(printLineTop(51, 12, false), 100 + 51 * 120);
     EXPECT_EQ(printLineTop(2, 8, true), 160 + 100 + 160);
+}
+
+// A fixed-pitch font: a character is 0.6 of the size wide, and a point is 600/72 pixels.
+double monospaceWidth(int columns, int size) {
+    return columns * 0.6 * size * 600.0 / 72.0;
+}
+
+struct FitCase {
+    const char* name;
+    int columns;
+    int size;
+    int printableWidth;
+    int expected;
+};
+
+class FittingFontSize : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingFontSize, ShrinksOnlyWhatDoesNotFit) {
+    const FitCase& c = GetParam();
+    const int size = fittingFontSize(c.size, c.printableWidth,
+                                     [&](int k) { return monospaceWidth(c.columns, k); });
+    EXPECT_EQ(size, c.expected);
+    if (size > 1) {
+        EXPECT_LE(monospaceWidth(c.columns, size), c.printableWidth - PRINT_LEFT);
+    }
+}
+
+// 4500 pixels: A4 or Letter less the printer's margins, at 600 dpi.
+INSTANTIATE_TEST_SUITE_P(Cases, FittingFontSize,
+                         testing::Values(FitCase{"ShortLinesKeepTheSize", 40, 12, 4500, 12},
+                                         FitCase{"EightyColumnsOnA4", 80, 12, 4500, 10},
+                                         FitCase{"ExactlyFilling", 80, 10, 500 + 4000, 10},
+                                         FitCase{"DirectoryAtEight", 90, 8, 4500, 8},
+                                         FitCase{"VeryLongLines", 400, 12, 4500, 2},
+                                         FitCase{"NoRoomAtAll", 80, 12, 300, 1},
+                                         FitCase{"SizeZero", 10, 0, 4500, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintLayout, FittingSizeIsMeasuredNotAssumed) {
+    // A font whose hinting makes size 11 wider than size 12 would suggest.
+    const auto widthAt = [](int size) { return size == 11 ? 5000.0 : 340.0 * size; };
+    EXPECT_EQ(fittingFontSize(12, 4500, widthAt), 10);
 }
 
 TEST(PrintLayout, HeadlineFramesTheCaption) {

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -106,6 +107,29 @@ int pdfPages(const QString& path) {
     return static_cast<int>(QString::fromLatin1(pdf).count(page));
 }
 
+struct PdfWord {
+    QString text;
+    double xMax;
+};
+
+// The words of a PDF with their right edges, and the width of its first page, in points;
+// empty when poppler's pdftotext is not installed.
+std::pair<QList<PdfWord>, double> pdfWords(const QString& pdf) {
+    const QString html = pdf + QStringLiteral(".html");
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html}) != 0)
+        return {};
+    QFile file(html);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString content = QString::fromUtf8(file.readAll());
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& word : wordTag.globalMatch(content))
+        words.append({word.captured(2), word.captured(1).toDouble()});
+    return {words, pageTag.match(content).captured(1).toDouble()};
+}
+
 } // namespace
 
 class TextFormTest : public QObject {
@@ -133,6 +157,8 @@ class TextFormTest : public QObject {
     void printToPdf_data();
     void printToPdf();
     void printOffersTheSelectionAndCancelPrintsNothing();
+    void printedLinesFitThePaper_data();
+    void printedLinesFitThePaper();
     void helpWithoutTheDocument();
     void clipboardCommandsFollowEditing();
     void everyOpeningResetsTheWindow();
@@ -578,6 +604,55 @@ void TextFormTest::printOffersTheSelectionAndCancelPrintsNothing() {
     QVERIFY(dialogs->lastPrintOfferedSelection);
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(dialogs->shown.isEmpty());
+}
+
+void TextFormTest::printedLinesFitThePaper_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("A4, memo font 12") << int(QPageSize::A4) << 12;
+    QTest::newRow("Letter, memo font 12") << int(QPageSize::Letter) << 12;
+    QTest::newRow("A4, memo font 20") << int(QPageSize::A4) << 20;
+}
+
+// Eighty columns in the memo's bold 12 points are about eight inches wide: wider than the
+// printable part of A4 or Letter, so the printout takes a smaller size of the font.
+void TextFormTest::printedLinesFitThePaper() {
+    QFETCH(int, paper);
+    QFETCH(int, size);
+    QVERIFY(openView("TABLE.DAT", TYP_HEXDUMP));
+    QStringList words;
+    for (char letter = 'A'; letter <= 'I'; ++letter)
+        words << QString(7, QLatin1Char(letter));
+    words << QString(8, QLatin1Char('J'));
+    const QString line = words.join(QLatin1Char(' '));
+    QCOMPARE(line.size(), 80);
+    form()->TextFeld->setPlainText(QStringList(60, line).join(QLatin1Char('\n')));
+    QFont font = form()->TextFeld->font();
+    font.setPointSize(size);
+    form()->TextFeld->setFont(font);
+
+    const QString pdf = home->path() + QStringLiteral("/wide.pdf");
+    dialogs->printFiles.enqueue(pdf);
+    dialogs->printPaper = QPageSize(QPageSize::PageSizeId(paper));
+    form()->Drucken->trigger();
+    dialogs->printPaper = QPageSize(QPageSize::A4);
+    QVERIFY(dialogs->shown.isEmpty());
+    const auto [printed, pageWidth] = pdfWords(pdf);
+    if (printed.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    for (const QString& word : words) {
+        int found = 0;
+        for (const PdfWord& p : printed) {
+            if (p.text != word) continue;
+            ++found;
+            QVERIFY2(
+                p.xMax <= pageWidth,
+                qPrintable(
+                    QStringLiteral("%1 ends at %2 of %3").arg(word).arg(p.xMax).arg(pageWidth)));
+            if (word == words.last()) QVERIFY(p.xMax > pageWidth / 2);
+        }
+        QVERIFY2(found > 0, qPrintable(word));
+    }
 }
 
 void TextFormTest::helpWithoutTheDocument() {
