@@ -6,16 +6,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace plinth {
+
+StartPlace startPlaceOf(const QString& argument) {
+    const QFileInfo info(argument);
+    if (info.isFile()) return {info.absolutePath(), info.fileName()};
+    return {QDir(argument).absolutePath(), {}};
+}
 
 int runGui(int argc, char** argv) {
     QApplication app(argc, argv);
     Session session;
     QtDialogs dialogs;
     Windows windows(session, dialogs);
-    if (argc > 1)
-        windows.HauptForm->setStartDirectory(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    if (argc > 1) {
+        const StartPlace start = startPlaceOf(QString::fromLocal8Bit(argv[1]));
+        windows.HauptForm->setStartDirectory(start.directory);
+        windows.HauptForm->setStartImage(start.image);
+    }
     windows.HauptForm->show();
     return app.exec();
 }

@@ -38,6 +38,9 @@ class THauptForm : public QMainWindow {
     // A directory given on the command line, shown after the first activation as if it
     // had been chosen in the directory dialog.
     void setStartDirectory(const QString& directory) { startDirectory_ = directory; }
+    // An image of the start directory that is loaded in place of its first line ("Open
+    // with" from a file manager).
+    void setStartImage(const QString& name) { startImage_ = name; }
 
     // Window events.
     void FormActivate(); // runs once, at the first activation
@@ -104,6 +107,7 @@ class THauptForm : public QMainWindow {
 
     // Browsing routines.
     void CHOSEDIR(const QString& chosen);
+    void selectStartImage();
     void LADEIMAGE();
     void ATARILISTNEU();
     void ATARILISTAENDERN();
@@ -172,6 +176,7 @@ class THauptForm : public QMainWindow {
     Dialogs& dialogs;
     ChildOpener openChild_;
     QString startDirectory_;
+    QString startImage_;
     bool activated_ = false;
 };
 

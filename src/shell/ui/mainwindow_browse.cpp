@@ -59,6 +59,7 @@ void THauptForm::CHOSEDIR(const QString& chosen) {
         AtariList->clear();
         emptyStatusLabels();
         showPcDirectory(LAENGE);
+        selectStartImage();
     }
     FILEBEARBINAKTIV();
     DIRBUTTONSINAKTIV();
@@ -70,6 +71,13 @@ void THauptForm::CHOSEDIR(const QString& chosen) {
         LADEIMAGE();
     }
     PcList->setFocus();
+}
+
+void THauptForm::selectStartImage() {
+    const std::string name = toPath(startImage_);
+    startImage_.clear();
+    for (int row = 0; row < PcList->count() && row < PLISTE_SIZE; ++row)
+        if (s.PLISTE[row].NAME == name) PcList->setCurrentRow(row);
 }
 
 void THauptForm::ZEIGEPCFILES(int LAENGE) {

@@ -5,6 +5,7 @@
 #include "core/strings.h"
 #include "diskwriter/diskwriter.h"
 #include "shell/ui/aboutbox.h"
+#include "shell/ui/app.h"
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
@@ -122,6 +123,8 @@ class MainWindowTest : public QObject {
     void rememberedDirectoryIsListed();
     void vanishedDirectoryIsReportedAndForgotten();
     void startDirectoryIsShownAsIfChosen();
+    void startImageIsLoaded();
+    void startArgumentNamesADirectoryOrAnImage();
     void openingADirectory();
     void cancellingTheDirectoryDialogKeepsTheList();
     void directoryWithoutImages();
@@ -357,6 +360,42 @@ void MainWindowTest::startDirectoryIsShownAsIfChosen() {
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
     QCOMPARE(w->PcList->count(), 9); // [..] and eight images
     QCOMPARE(w->PcList->selectedRow(), 0);
+}
+
+void MainWindowTest::startImageIsLoaded() {
+    w = std::make_unique<THauptForm>(*s, *dialogs);
+    const StartPlace start = startPlaceOf(imagesPath() + QStringLiteral("/mydos.atr"));
+    w->setStartDirectory(start.directory);
+    w->setStartImage(start.image);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->activated());
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QCOMPARE(w->PcList->selectedRow(), rowOf("mydos.atr"));
+    QCOMPARE(w->LabelPcFile->text(), QStringLiteral("mydos.atr"));
+    QCOMPARE(w->AtariList->count(), 4);
+    QVERIFY(w->AtariList->item(0)->text().startsWith(QStringLiteral("ZZZ     .DAT")));
+    QVERIFY(dialogs->shown.isEmpty());
+
+    // Opening another directory afterwards loads its first line again.
+    dialogs->directories.enqueue(imagesPath());
+    w->MenuItemOpenClick();
+    QCOMPARE(w->PcList->selectedRow(), 0);
+}
+
+void MainWindowTest::startArgumentNamesADirectoryOrAnImage() {
+    const StartPlace image = startPlaceOf(imagesPath() + QStringLiteral("/dos.atr"));
+    QCOMPARE(image.directory, imagesPath());
+    QCOMPARE(image.image, QStringLiteral("dos.atr"));
+    const StartPlace directory = startPlaceOf(imagesPath());
+    QCOMPARE(directory.directory, imagesPath());
+    QVERIFY(directory.image.isEmpty());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(imagesPath());
+    const StartPlace relative = startPlaceOf(QStringLiteral("dos.atr"));
+    QDir::setCurrent(before);
+    QCOMPARE(relative.directory, imagesPath());
+    QCOMPARE(relative.image, QStringLiteral("dos.atr"));
 }
 
 void MainWindowTest::openingADirectory() {
