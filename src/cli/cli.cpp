@@ -2,8 +2,6 @@
 
 #include "cli/commands.h"
 
-#include <QString>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -77,9 +75,7 @@ int run(int argc, char** argv) {
     for (const CommandEntry& c : commandTable) {
         if (c.name != name) continue;
         PrivateWorkFile work;
-        Context ctx{{}, std::cout, std::cerr, {}};
-        for (int i = 0; i < argc; ++i)
-            ctx.arguments << QString::fromLocal8Bit(argv[i]);
+        Context ctx{{argv, argv + argc}, std::cout, std::cerr, {}};
         ctx.session.workFile = work.path();
         if (work.path().empty()) {
             fail(ctx, "cannot create a temporary work file");

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include "cli/usage.h"
 #include "core/directory.h"
 #include "core/encoding.h"
 #include "core/image.h"
@@ -7,9 +8,8 @@
 #include "core/strings.h"
 #include "core/text.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace plinth::cli {
@@ -89,49 +89,60 @@ bool enterDirectories(Context& ctx, const std::vector<std::string>& parts, std::
     return true;
 }
 
+// CLI11's report of a value missing after an option ("--sort: 1 required order missing")
+// in the words plinth has always used.
+std::string parseErrorText(const CLI::ParseError& e) {
+    const std::string what = e.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && what.rfind("-", 0) == 0)
+        return "Missing value after '" + what.substr(0, what.find(':')) + "'.";
+    return what;
+}
+
 } // namespace
 
-std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositional,
-                         int maxPositional) {
-    const QCommandLineOption help({"h", "help"}, "Show this help.");
-    const QCommandLineOption lang("lang", "Language of messages: en or de.", "code", "en");
-    parser.addOption(help);
-    parser.addOption(lang);
-    QStringList args = ctx.arguments;
-    const QString executable = QFileInfo(args.takeFirst()).fileName();
-    const QString program = executable + ' ' + args.takeFirst();
-    args.prepend(program);
-    const std::string usage =
-        parser.helpText().replace(QStringLiteral("<executable_name>"), program).toStdString();
-    if (!parser.parse(args)) {
-        ctx.err << parser.errorText().toStdString() << '\n' << usage;
-        return exitUsage;
-    }
-    if (parser.isSet(help)) {
+std::optional<int> parse(Context& ctx, CLI::App& app) {
+    app.set_help_flag("-h,--help", "Show this help.");
+    std::string lang = "en";
+    app.add_option("--lang", lang, "Language of messages: en or de.")->type_name("code");
+    app.allow_extras();
+    const std::string program =
+        std::filesystem::path(ctx.arguments.at(0)).filename().string() + ' ' + ctx.arguments.at(1);
+    const std::string usage = commandHelp(app, program);
+    std::vector<std::string> args(ctx.arguments.rbegin(), ctx.arguments.rend() - 2);
+    try {
+        app.parse(args);
+    } catch (const CLI::CallForHelp&) {
         ctx.out << usage;
         return exitOk;
+    } catch (const CLI::RequiredError&) {
+        ctx.err << usage;
+        return exitUsage;
+    } catch (const CLI::ParseError& e) {
+        ctx.err << parseErrorText(e) << '\n' << usage;
+        return exitUsage;
     }
-    ctx.session.SPRACHE = parser.value(lang).toStdString();
-    ctx.session.SPX = 2;
-    SPRACHEWAEHLEN(ctx.session);
-    setConfigDefaults(ctx.session);
-    const auto count = parser.positionalArguments().size();
-    if (count < minPositional || count > maxPositional) {
+    for (const std::string& extra : app.remaining()) {
+        if (extra.size() < 2 || extra[0] != '-') continue;
+        const std::string name = extra.substr(extra[1] == '-' ? 2 : 1);
+        ctx.err << "Unknown option '" << name.substr(0, name.find('=')) << "'.\n" << usage;
+        return exitUsage;
+    }
+    if (!app.remaining().empty()) {
         ctx.err << usage;
         return exitUsage;
     }
+    ctx.session.SPRACHE = lang;
+    ctx.session.SPX = 2;
+    SPRACHEWAEHLEN(ctx.session);
+    setConfigDefaults(ctx.session);
     return std::nullopt;
-}
-
-std::string positional(const QCommandLineParser& parser, int i) {
-    return parser.positionalArguments().value(i).toStdString();
 }
 
 bool copyImage(Context& ctx, const std::string& path) {
     Session& s = ctx.session;
-    const QFileInfo info(QString::fromStdString(path));
-    s.pcDirectory = info.absolutePath().toStdString();
-    const std::string name = info.fileName().toStdString();
+    const std::filesystem::path absolute = std::filesystem::absolute(path);
+    s.pcDirectory = absolute.parent_path().string();
+    const std::string name = absolute.filename().string();
     switch (SEKFORMAT(s, name)) {
     case FormatCheck::Accepted:
         break;

@@ -1,11 +1,18 @@
 // What every sub-command shares: its arguments, the session on a private work file, the
 // language of its messages, and finding an image's file by the name the main window shows.
+//
+// A command is a function `int cmdX(Context&)` in a file of its own and one row of the table
+// in cli.cpp. It declares its arguments on a CLI::App, calls parse(), then does its work:
+//
+//     CLI::App app{"What the command prints."};
+//     std::string image;
+//     app.add_option("IMAGE", image, "An ATR or XFD image.")->required();
+//     if (const auto done = parse(ctx, app)) return *done;
 #pragma once
 
 #include "core/session.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include <CLI/CLI.hpp>
 
 #include <iosfwd>
 #include <optional>
@@ -20,20 +27,22 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 struct Context {
-    QStringList arguments; // the program name, the command, then its arguments
+    std::vector<std::string> arguments; // the program name, the command, then its arguments
     std::ostream& out;
     std::ostream& err;
     Session session; // its workFile is a private temporary file, never ~/atari.tmp
 };
 
-// Parses the command's options (adds --help and --lang), checks the count of positional
-// arguments and sets the session's language and extension lists. Returns the exit code
-// when the command is done already (help shown, or usage printed on wrong usage).
-std::optional<int> parse(Context& ctx, QCommandLineParser& parser, int minPositional,
-                         int maxPositional);
+// Parses the command's arguments against the options and positionals declared on app (adds
+// -h/--help and --lang) and sets the session's language and extension lists. Returns the
+// exit code when the command is done already: help shown, or usage printed on wrong usage
+// (an unknown option, a missing value, a missing or an extra positional argument).
+std::optional<int> parse(Context& ctx, CLI::App& app);
 
-// The positional argument i, or "" when there is none.
-std::string positional(const QCommandLineParser& parser, int i);
+// True when the option was given on the command line.
+inline bool given(const CLI::Option* option) {
+    return option->count() > 0;
+}
 
 // Checks IMAGE and copies it into the private work file; prints the system's message and
 // returns false when the image is refused. SpartaDOS disks are copied too (SPARTA is set).

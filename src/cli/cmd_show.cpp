@@ -1,13 +1,11 @@
-// plinth dir and plinth show: the text window's views on stdout, line for line.
+// plinth show: a file's view on stdout, line for line as the text window shows it.
 #include "cli/commands.h"
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "cli/view_problem.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "views/basic/basic_lister.h"
-#include "views/view_builder.h"
 
 #include <array>
 #include <optional>
@@ -30,60 +28,57 @@ constexpr std::array<ViewChoice, 5> viewChoices = {{
     {"basic", TYP_BASIC},
 }};
 
-std::optional<std::int32_t> viewType(const QString& name) {
-    for (const ViewChoice& choice : viewChoices) {
-        if (name.toStdString() == choice.name) return choice.TYP;
+std::optional<std::int32_t> viewType(std::string_view name) {
+    for (const ViewChoice& choice : viewChoices)
+        if (name == choice.name) return choice.TYP;
+    return std::nullopt;
+}
+
+std::string viewNames() {
+    std::string names;
+    for (const ViewChoice& choice : viewChoices)
+        names += (names.empty() ? "" : "|") + std::string(choice.name);
+    return names;
+}
+
+struct ShowArguments {
+    std::string image, file, view, start, segment, eol;
+    const CLI::Option* as = nullptr;
+    const CLI::Option* startOption = nullptr;
+    const CLI::Option* segmentOption = nullptr;
+    const CLI::Option* eolOption = nullptr;
+};
+
+struct ShowOptions {
+    std::int32_t TYP = TYP_TEXT;
+    std::optional<std::string> start;
+    std::optional<int> segment;
+};
+
+std::optional<int> segmentNumber(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const int n = std::stoi(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::logic_error&) {
     }
     return std::nullopt;
 }
 
-QString viewNames() {
-    QStringList names;
-    for (const ViewChoice& choice : viewChoices)
-        names << QString::fromUtf8(choice.name);
-    return names.join('|');
-}
-
-// The message the window would show for a view that could not be built; true when the
-// view is usable.
-bool reportProblem(Context& ctx, const ViewResult& view) {
-    const Session& s = ctx.session;
-    switch (view.problem) {
-    case ViewProblem::None:
-        return true;
-    case ViewProblem::NotBinaryLoad:
-        fail(ctx, TX(T_MSG, 3, s.SPX));
-        return false;
-    case ViewProblem::ReadFailed:
-        fail(ctx, IO_FEHLER(view.ioStatus));
-        return false;
-    default:
-        fail(ctx, "No such view");
-        return false;
-    }
-}
-
-struct ShowOptions {
-    std::int32_t TYP = TYP_TEXT;
-    std::optional<QString> start;
-    std::optional<int> segment;
-};
-
 // Checks the option values and their combination; prints why and returns nullopt when
 // they are wrong.
-std::optional<ShowOptions> showOptions(Context& ctx, const QCommandLineParser& parser) {
+std::optional<ShowOptions> showOptions(Context& ctx, const ShowArguments& args) {
     ShowOptions options;
-    const auto typ = viewType(parser.value("as"));
-    if (!parser.isSet("as") || !typ) {
-        fail(ctx, "--as takes " + viewNames().toStdString());
+    const auto typ = viewType(args.view);
+    if (!given(args.as) || !typ) {
+        fail(ctx, "--as takes " + viewNames());
         return std::nullopt;
     }
     options.TYP = *typ;
-    if (parser.isSet("start")) options.start = parser.value("start");
-    if (parser.isSet("segment")) {
-        bool ok = false;
-        options.segment = parser.value("segment").toInt(&ok);
-        if (!ok) {
+    if (given(args.startOption)) options.start = args.start;
+    if (given(args.segmentOption)) {
+        options.segment = segmentNumber(args.segment);
+        if (!options.segment) {
             fail(ctx, "--segment takes a segment number, counted from 1");
             return std::nullopt;
         }
@@ -100,8 +95,8 @@ std::optional<ShowOptions> showOptions(Context& ctx, const QCommandLineParser& p
         fail(ctx, "--segment needs --as hex");
         return std::nullopt;
     }
-    if (parser.isSet("eol")) {
-        const auto eol = parseEolCode(parser.value("eol").toStdString());
+    if (given(args.eolOption)) {
+        const auto eol = parseEolCode(args.eol);
         if (!eol) {
             fail(ctx, "--eol takes the end-of-line byte in decimal");
             return std::nullopt;
@@ -121,8 +116,7 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
     }
     const SegmentTable& table = view.navigation->table;
     if (options.start)
-        return newStartAddress(fileBytes(s), table, options.TYP, options.start->toStdString())
-            .lines;
+        return newStartAddress(fileBytes(s), table, options.TYP, *options.start).lines;
     if (*options.segment < 1 || *options.segment > table.SEG_MAX()) {
         fail(ctx, "The file has segments 1 to " + std::to_string(table.SEG_MAX()));
         return std::nullopt;
@@ -132,36 +126,29 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
 
 } // namespace
 
-int cmdDir(Context& ctx) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("The directory view of the whole disk.");
-    parser.addPositionalArgument("IMAGE", "An ATR or XFD image.");
-    if (const auto done = parse(ctx, parser, 1, 1)) return *done;
-    Session& s = ctx.session;
-    if (!loadImage(ctx, positional(parser, 0))) return exitFailure;
-    s.TYP = TYP_DIRECTORY;
-    const ViewResult view = buildView(s, false);
-    printBytesLines(ctx, view.lines);
-    return reportProblem(ctx, view) ? exitOk : exitFailure;
-}
-
 int cmdShow(Context& ctx) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("A file as the text window shows it.");
-    parser.addPositionalArgument("IMAGE", "An ATR or XFD image.");
-    parser.addPositionalArgument("FILE", "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.");
-    parser.addOptions({
-        {"as", "The view: " + viewNames() + ".", "view"},
-        {"start", "Start address in hex, as typed into the window (hex, asm).", "HEX"},
-        {"segment", "Show segment N of a binary-load file (hex).", "N"},
-        {"eol", "The Atari end-of-line byte in decimal (text; default 155).", "N"},
-    });
-    if (const auto done = parse(ctx, parser, 2, 2)) return *done;
-    const auto options = showOptions(ctx, parser);
+    CLI::App app{"A file as the text window shows it."};
+    ShowArguments args;
+    args.as =
+        app.add_option("--as", args.view, "The view: " + viewNames() + ".")->type_name("view");
+    args.startOption = app.add_option("--start", args.start,
+                                      "Start address in hex, as typed into the window (hex, asm).")
+                           ->type_name("HEX");
+    args.segmentOption =
+        app.add_option("--segment", args.segment, "Show segment N of a binary-load file (hex).")
+            ->type_name("N");
+    args.eolOption = app.add_option("--eol", args.eol,
+                                    "The Atari end-of-line byte in decimal (text; default 155).")
+                         ->type_name("N");
+    app.add_option("IMAGE", args.image, "An ATR or XFD image.")->required();
+    app.add_option("FILE", args.file, "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.")
+        ->required();
+    if (const auto done = parse(ctx, app)) return *done;
+    const auto options = showOptions(ctx, args);
     if (!options) return exitUsage;
 
     Session& s = ctx.session;
-    const AFILES* entry = loadFileEntry(ctx, positional(parser, 0), positional(parser, 1));
+    const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
     if (!entry) return exitFailure;
     s.TYP = options->TYP;
     const ViewResult view =

@@ -1,0 +1,36 @@
+// plinth info: geometry, SpartaDOS mark, free sectors and root entries of an image.
+#include "cli/commands.h"
+
+#include <ostream>
+
+namespace plinth::cli {
+
+namespace {
+
+std::string upperExtension(const std::string& path) {
+    std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    for (char& c : ext)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return ext;
+}
+
+} // namespace
+
+int cmdInfo(Context& ctx) {
+    CLI::App app{"Geometry, SpartaDOS mark and free sectors of an image."};
+    std::string path;
+    app.add_option("IMAGE", path, "An ATR or XFD image.")->required();
+    if (const auto done = parse(ctx, app)) return *done;
+    if (!copyImage(ctx, path)) return exitFailure;
+    const Session& s = ctx.session;
+    ctx.out << "format: " << (upperExtension(path) == "XFD" ? "XFD" : "ATR") << '\n'
+            << "sectors: " << s.SEK_MAX << '\n'
+            << "bytes per sector: " << s.SEK_LN << '\n'
+            << "sparta: " << (s.SPARTA ? "yes" : "no") << '\n';
+    if (s.SPARTA) return exitOk;
+    if (!listRoot(ctx)) return exitFailure;
+    ctx.out << "free sectors: " << s.FREI << '\n' << "entries: " << s.SRT_MAX + 1 << '\n';
+    return exitOk;
+}
+
+} // namespace plinth::cli

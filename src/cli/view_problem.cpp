@@ -1,0 +1,25 @@
+#include "cli/view_problem.h"
+
+#include "core/image.h"
+#include "core/strings.h"
+
+namespace plinth::cli {
+
+bool reportProblem(Context& ctx, const ViewResult& view) {
+    const Session& s = ctx.session;
+    switch (view.problem) {
+    case ViewProblem::None:
+        return true;
+    case ViewProblem::NotBinaryLoad:
+        fail(ctx, TX(T_MSG, 3, s.SPX));
+        return false;
+    case ViewProblem::ReadFailed:
+        fail(ctx, IO_FEHLER(view.ioStatus));
+        return false;
+    default:
+        fail(ctx, "No such view");
+        return false;
+    }
+}
+
+} // namespace plinth::cli
