@@ -185,7 +185,7 @@ void KONVERT(Session& s, std::int32_t MAX_IX) {
 int SAVEFILE(const Session& s, const std::string& ZK, std::int32_t LN) {
     const std::string temp = ZK + ".plinth-part";
     std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return errno == ENOSPC ? io::DiskFull : io::AccessDenied;
+    if (!file) return ioStatusFromErrno(errno, io::DiskFull);
     const auto count = static_cast<std::size_t>(std::clamp(LN + 1, 0, APUFFER_SIZE));
     const bool written = std::fwrite(s.APUFFER.data(), 1, count, file) == count;
     const bool closed = std::fclose(file) == 0;

@@ -127,6 +127,24 @@ int io::statusFromErrno(int fallback) {
 
 IoError::IoError(int status) : std::runtime_error(IO_FEHLER(status)), status_(status) {}
 
+int ioStatusFromErrno(int err, int fallback) {
+    switch (err) {
+    case EACCES:
+    case EPERM:
+        return io::AccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return io::NotFound;
+    case ENOSPC:
+    case EDQUOT:
+        return io::DiskFull;
+    case EROFS:
+        return io::DiskReadOnly;
+    default:
+        return fallback;
+    }
+}
+
 std::string IO_FEHLER(int ERR) {
     switch (ERR) {
     case 5:
@@ -158,7 +176,7 @@ void TMPPFAD(Session& s) {
     s.TEMPPFAD = dir;
     s.workFile = s.TEMPPFAD + "/atari.tmp";
     std::ofstream file(s.workFile, std::ios::binary | std::ios::trunc);
-    s.IOSTA = file ? io::Ok : statusFromErrno(io::AccessDenied);
+    s.IOSTA = file ? io::Ok : ioStatusFromErrno(errno, io::DiskFull);
 }
 
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
@@ -172,7 +190,7 @@ FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        s.IOSTA = statusFromErrno(io::NotReadable);
+        s.IOSTA = ioStatusFromErrno(errno, io::NotReadable);
         return FormatCheck::NotOpened;
     }
     s.IOSTA = io::Ok;
@@ -188,16 +206,17 @@ FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
     return result;
 }
 
-// Copies in 16-byte blocks like the original tool: a trailing partial block is dropped.
+// The image data is copied in whole 16-byte blocks, the size of an ATR header: bytes after
+// the last whole block belong to no sector and are dropped.
 void LESEPCFILE(Session& s, const std::string& NAME) {
     std::ifstream in(imagePath(s, NAME), std::ios::binary);
     if (!in) {
-        s.IOSTA = statusFromErrno(io::NotReadable);
+        s.IOSTA = ioStatusFromErrno(errno, io::NotReadable);
         return;
     }
     std::ofstream out(s.workFile, std::ios::binary | std::ios::trunc);
     if (!out) {
-        s.IOSTA = statusFromErrno(io::AccessDenied);
+        s.IOSTA = ioStatusFromErrno(errno, io::DiskFull);
         return;
     }
     if (upperExtension(NAME) == "ATR") in.seekg(atrHeaderSize);
@@ -212,7 +231,7 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
         const std::streamsize have = carry + in.gcount();
         const std::streamsize whole = have - have % atrHeaderSize;
         if (!out.write(chunk.data(), whole)) {
-            s.IOSTA = statusFromErrno(io::DiskFull);
+            s.IOSTA = ioStatusFromErrno(errno, io::DiskFull);
             return;
         }
         carry = have - whole;
@@ -224,7 +243,7 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
     }
     out.close();
     if (!out) {
-        s.IOSTA = statusFromErrno(io::DiskFull);
+        s.IOSTA = ioStatusFromErrno(errno, io::DiskFull);
         return;
     }
     s.IOSTA = io::Ok;
@@ -245,7 +264,7 @@ void WRITEATSEKTOR(Session& s, std::int32_t S_NR) {
     const int size = s.DD ? 256 : 128;
     if (S_NR < 1) throw IoError(io::NotReadable);
     std::FILE* file = std::fopen(s.workFile.c_str(), "r+b");
-    if (!file) throw IoError(statusFromErrno(io::AccessDenied));
+    if (!file) throw IoError(ioStatusFromErrno(errno, io::DiskFull));
     const long offset = static_cast<long>(S_NR - 1) * size;
     // A sector beyond the end of the work file is an error, not a reason to grow the image.
     const bool ok = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) >= offset + size &&
@@ -263,7 +282,7 @@ void LOESCHETEMP(const Session& s) {
 
 WorkFileReader::WorkFileReader(const Session& s)
     : file_(std::fopen(s.workFile.c_str(), "rb")), recordSize_(s.DD ? 256 : 128), buffer_{} {
-    if (!file_) throw IoError(statusFromErrno(io::NotReadable));
+    if (!file_) throw IoError(ioStatusFromErrno(errno, io::NotReadable));
 }
 
 WorkFileReader::~WorkFileReader() {

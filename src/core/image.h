@@ -48,6 +48,12 @@ class IoError : public std::runtime_error {
 // The text of an I/O status number; English in both languages.
 std::string IO_FEHLER(int ERR);
 
+// The I/O status number of a failed system call's errno: no permission AccessDenied, no such
+// file NotFound, no space DiskFull, a read-only file system DiskReadOnly; every other error
+// (a device error EIO among them) gives fallback, NotReadable for a read and DiskFull for a
+// write. The errno value itself is never a status: EIO is 5, the number of AccessDenied.
+int ioStatusFromErrno(int err, int fallback);
+
 // Outcome of SEKFORMAT.
 enum class FormatCheck {
     Accepted,

@@ -3,6 +3,7 @@
 #include "core/text.h"
 
 #include <array>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -78,6 +79,14 @@ std::string pcListLine(const PFILES& entry) {
         line += std::to_string(entry.SIZE);
     }
     return line;
+}
+
+std::error_code directoryAccess(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {errno, std::generic_category()};
+    if (!S_ISDIR(info.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+    if (::access(path.c_str(), X_OK) != 0) return {errno, std::generic_category()};
+    return {};
 }
 
 std::string GETFILESYSTEM(const std::string& PFAD) {

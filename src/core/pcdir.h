@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plinth {
 
@@ -33,6 +34,10 @@ std::int32_t PCLISTE(Session& s, const std::string& DIR);
 // The PcList line of one entry: the name, and for a size above 0 blanks up to at least
 // 21 characters (at least one) and the size in decimal.
 std::string pcListLine(const PFILES& entry);
+
+// Why the directory at path cannot be entered (it is missing, no directory, or lacks search
+// permission); empty when it can. The process's working directory stays as it is.
+std::error_code directoryAccess(const std::string& path);
 
 // "FAT32", "CDFS", "EXT3/4", "UDF", "NTFS", "" for any other type, "unknown" when the
 // query fails; "" when the path cannot be opened.

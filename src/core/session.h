@@ -42,58 +42,80 @@ constexpr int ALISTE_SIZE = 128;
 constexpr int STAPEL_SIZE = 16;
 constexpr int PLISTE_SIZE = 512;
 
-struct Session {
-    // Image geometry and the work file.
-    std::int32_t SEK_LN = 128;
-    std::int32_t SEK_MAX = 0;
-    bool DD = false;
-    bool shortBootSectors = false; // the image file stores sectors 1..3 with 128 bytes each
-    std::uint8_t MSK = 3;
-    bool SPARTA = false;
-    std::int64_t FGROESSE = 0;
-    std::int32_t IOSTA = 0;
-    std::string STAMMPFAD;   // home directory with a trailing '/'
-    std::string TEMPPFAD;    // directory of the work file
-    std::string workFile;    // path of the work file
-    std::string pcDirectory; // the PC directory shown (LabelPcDirectory), without trailing '/'
+// The views of the text window, by their value of TYP. The picture window reads TYP as its
+// own mode (0 Graphics 8, 1 Graphics 15, 2 GTIA, 3 Koala; for character sets 0 one-colour,
+// 1 four-colour).
+constexpr std::int32_t TYP_TEXT = 0;
+constexpr std::int32_t TYP_HEXDUMP = 1;
+constexpr std::int32_t TYP_SEGMENTS = 2;
+constexpr std::int32_t TYP_DISASSEMBLY = 3;
+constexpr std::int32_t TYP_BASIC = 4;
+constexpr std::int32_t TYP_DIRECTORY = 5;
 
-    // Directory of the loaded image.
+struct Session {
+    // Image geometry and the work file, written by SEKFORMAT (the image last checked) and
+    // LESEPCFILE (the image last copied), read by every sector access.
+    std::int32_t SEK_LN = 128;     // bytes per sector: 128 or 256
+    std::int32_t SEK_MAX = 0;      // number of sectors
+    bool DD = false;               // double density: the work file holds 256-byte records
+    bool shortBootSectors = false; // the image file stores sectors 1..3 with 128 bytes each
+    std::uint8_t MSK = 3;          // mask of a sector link's high bits: 3, or 255 above 1040
+                                   // sectors (MyDOS links without the file number)
+    bool SPARTA = false;           // the copied image is a SpartaDOS disk (refused)
+    std::int64_t FGROESSE = 0;     // size of the image file in bytes
+    std::int32_t IOSTA = 0;        // I/O status of the last copy or check; 0 for success
+    std::string STAMMPFAD;         // home directory with a trailing '/'; set by TMPPFAD
+    std::string TEMPPFAD;          // directory of the work file; set by TMPPFAD
+    std::string workFile;          // path of the work file; set by TMPPFAD
+    std::string pcDirectory;       // the PC directory shown (LabelPcDirectory), without
+                                   // trailing '/'; set by the main window or the command line
+
+    // Directory of the loaded image, filled by ATLISTE; the main window and the directory
+    // walk move through the sub-directory stack.
     std::array<AFILES, ALISTE_SIZE> ALISTE{};
     std::array<SUBDIR, STAPEL_SIZE> STAPEL{};
-    std::int32_t STX = 0;
-    std::uint8_t SRT = 0;
-    std::int32_t FREI = 0;
-    std::int32_t SRT_MAX = -1;
+    std::int32_t STX = 0;      // level of the directory listed now in STAPEL; 0 the root
+    std::uint8_t SRT = 0;      // sort order of ALISTE: 0 directory order, 1 name, 2 extension;
+                               // set from the main window's sort tabs
+    std::int32_t FREI = 0;     // free sectors, by ATFREI
+    std::int32_t SRT_MAX = -1; // index of the last entry of ALISTE, by ATLISTE; -1 none
 
-    // The file buffer and the file being read.
+    // The file buffer: the Atari file read by LESEFILE, or the sector editor's sector.
     std::vector<std::uint8_t> APUFFER = std::vector<std::uint8_t>(APUFFER_SIZE, 0);
-    std::int32_t PUFF_MAX = 32768;
-    std::int32_t SEK_NR = 0;
-    std::uint8_t EOLC = 155;
+    std::int32_t PUFF_MAX = 32768; // the most bytes a file fills in APUFFER
+    std::int32_t SEK_NR = 0;       // first sector of the file to read; set by whoever opens
+                                   // a view of it (main window, command line)
+    std::uint8_t EOLC = 155;       // the end-of-line byte of text views; the main window's
+                                   // EOL field or the command line's --eol
 
-    // The PC directory listing.
+    // The PC directory listing, filled by PCLISTE.
     std::array<PFILES, PLISTE_SIZE> PLISTE{};
 
-    // Settings kept in the configuration file.
-    std::string EXT_TXT, EXT_QUE, EXT_BIN, EXT_PIC, EXT_FNT, EXT_BAS;
-    std::string WORK_DIR;
-    std::string SPRACHE;
-    int SPX = 0; // 1 German, 2 English; 0 until the language is chosen
+    // Settings kept in the configuration file, read at start and written at a confirmed
+    // quit; the settings dialog changes the lists and SPRACHE.
+    std::string EXT_TXT, EXT_QUE, EXT_BIN, EXT_PIC, EXT_FNT, EXT_BAS; // extension lists
+    std::string WORK_DIR; // the PC directory shown, ending in '/'; empty when none
+    std::string SPRACHE;  // "de" or "en"
+    int SPX = 0;          // 1 German, 2 English; 0 until SPRACHEWAEHLEN/INITSPRACHEN choose
 
-    // The view chosen in the main window.
-    std::int32_t TYP = 0;
-    std::uint8_t MODE = 0;
-    std::int32_t I_AKT = 0;  // selected Atari entry
-    std::int32_t I_MAX = -1; // index of the last byte in APUFFER
+    // The view chosen in the main window before it opens a child window.
+    std::int32_t TYP = 0;    // the view: TYP_TEXT .. TYP_DIRECTORY, or the picture mode
+    std::uint8_t MODE = 0;   // picture window: 1 picture, 0 character set;
+                             // sector editor: 1 along a file's chain, 0 physical sectors
+    std::int32_t I_AKT = 0;  // selected Atari entry, index into ALISTE
+    std::int32_t I_MAX = -1; // index of the last byte in APUFFER; set by the file's reader
 
-    // Focus flags: which list gets the focus back after a child window.
+    // Focus flags, set by the main window's lists when they gain the focus: which list
+    // gets it back after a child window.
     bool AAKTIV = false;
     bool PAKTIV = false;
 
     // Pictures.
-    bool F_RD = true;
-    std::array<Rgb, 16> PALETTE{};
-    std::array<Rgb, 2> SW{};
+    bool F_RD = true;              // decoders may take the colours from the picture file;
+                                   // the colour dialog's check box
+    std::array<Rgb, 16> PALETTE{}; // the colour table of the picture views; INITPALETTE
+                                   // and the colour dialog
+    std::array<Rgb, 2> SW{};       // background and foreground of the one-colour views
 };
 
 } // namespace plinth

@@ -16,22 +16,6 @@ namespace {
 constexpr std::size_t EXT_LEN = 40;
 constexpr std::size_t SPRACHE_LEN = 2;
 
-int statusOf(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM:
-        return io::AccessDenied;
-    case ENOENT:
-        return io::NotFound;
-    case EROFS:
-        return io::DiskReadOnly;
-    case ENOSPC:
-        return io::DiskFull;
-    default:
-        return err == 0 ? io::DiskFull : err;
-    }
-}
-
 std::string readLine(std::istream& in, std::size_t maxLength) {
     std::string line;
     if (!std::getline(in, line)) return {};
@@ -47,7 +31,7 @@ std::string configPath(const Session& s) {
 int readConfig(Session& s, const std::string& path) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return statusOf(errno);
+    if (!in) return ioStatusFromErrno(errno, io::NotReadable);
     s.EXT_TXT = readLine(in, EXT_LEN);
     s.EXT_QUE = readLine(in, EXT_LEN);
     s.EXT_BIN = readLine(in, EXT_LEN);
@@ -64,7 +48,7 @@ int writeConfig(const Session& s, const std::string& path) {
     {
         errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return statusOf(errno);
+        if (!out) return ioStatusFromErrno(errno, io::DiskFull);
         for (const std::string* line : {&s.EXT_TXT, &s.EXT_QUE, &s.EXT_BIN, &s.EXT_PIC, &s.EXT_FNT,
                                         &s.EXT_BAS, &s.WORK_DIR, &s.SPRACHE})
             out << *line << '\n';
@@ -78,7 +62,7 @@ int writeConfig(const Session& s, const std::string& path) {
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::remove(temporary.c_str());
-        return statusOf(error.value());
+        return ioStatusFromErrno(error.value(), io::DiskFull);
     }
     return io::Ok;
 }

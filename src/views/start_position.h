@@ -7,6 +7,7 @@
 // whose data reach past the end of a damaged file stops where the file stops.
 #pragma once
 
+#include "core/session.h"
 #include "views/segments.h"
 
 #include <cstdint>
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace plinth {
-
-constexpr std::int32_t TYP_TEXT = 0;
-constexpr std::int32_t TYP_HEXDUMP = 1;
-constexpr std::int32_t TYP_SEGMENTS = 2;
-constexpr std::int32_t TYP_DISASSEMBLY = 3;
-constexpr std::int32_t TYP_BASIC = 4;
-constexpr std::int32_t TYP_DIRECTORY = 5;
 
 struct StartPosition {
     std::int32_t K = 0;   // index of the next byte in the file

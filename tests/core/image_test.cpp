@@ -1,5 +1,8 @@
 #include "image_fixture.h"
+#include "support/case_name.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 using namespace plinth;
@@ -8,7 +11,9 @@ using diskwriter::Disk;
 
 namespace {
 
-Bytes sized(std::size_t size) { return Bytes(size, 0); }
+Bytes sized(std::size_t size) {
+    return Bytes(size, 0);
+}
 
 Bytes atrHeader(std::uint32_t paragraphs, std::uint16_t sectorSize, std::size_t dataSize) {
     Bytes b(16 + dataSize, 0);
@@ -67,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"huge.atr", atrHeader(32768, 256, 524288), FormatCheck::Accepted, 256, 2048},
         FormatCase{"s512.atr", atrHeader(5760, 512, 92160), FormatCheck::Accepted, 512, 180},
         FormatCase{"zero.atr", atrHeader(5760, 0, 92160), FormatCheck::Corrupt, 0, 0},
-        FormatCase{"tiny.atr", Bytes{0x96}, FormatCheck::Unknown, 0, 0}));
+        FormatCase{"tiny.atr", Bytes{0x96}, FormatCheck::Unknown, 0, 0}),
+    [](const auto& info) {
+        return testsupport::caseName(info.param.name) + "_" +
+               std::to_string(info.param.file.size());
+    });
 
 TEST_F(ImageTest, MissingFileIsRefusedSilently) {
     EXPECT_EQ(SEKFORMAT(s, "none.atr"), FormatCheck::NotOpened);
@@ -157,6 +166,27 @@ TEST(IoText, StatusNumbersAndFallback) {
     EXPECT_EQ(IO_FEHLER(101), "Disk full");
     EXPECT_EQ(IO_FEHLER(157), "Unknown disk size");
     EXPECT_EQ(IO_FEHLER(42), "I/O-Error #42");
+}
+
+// A device error must not read as a refused access, whatever the operation.
+TEST(IoText, ErrnoMapsToStatusText) {
+    struct Case {
+        int err;
+        int fallback;
+        const char* text;
+    };
+    const Case cases[] = {
+        {EACCES, io::NotReadable, "File RO - access denied"},
+        {EPERM, io::DiskFull, "File RO - access denied"},
+        {ENOSPC, io::NotReadable, "Disk full"},
+        {EROFS, io::DiskFull, "Disk RO"},
+        {EIO, io::NotReadable, "File not readable"},
+        {EIO, io::DiskFull, "Disk full"},
+        {EISDIR, io::NotReadable, "File not readable"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IO_FEHLER(ioStatusFromErrno(c.err, c.fallback)), c.text) << std::strerror(c.err);
+    EXPECT_EQ(ioStatusFromErrno(ENOENT, io::NotReadable), io::NotFound);
 }
 
 TEST(WorkPath, HomeDirectoryWithTrailingSlash) {

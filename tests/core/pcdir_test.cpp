@@ -71,6 +71,17 @@ TEST(PcList, LineAlignsSizes) {
     EXPECT_EQ(pcListLine({"empty.atr", 0}), "empty.atr");
 }
 
+TEST(PcList, EnteringIsCheckedWithoutChangingTheWorkingDirectory) {
+    testsupport::TempDir dir;
+    fs::create_directory(dir.file("sub"));
+    touch(dir.file("plain.atr"), 1);
+    const fs::path before = fs::current_path();
+    EXPECT_FALSE(directoryAccess(dir.file("sub") + "/"));
+    EXPECT_EQ(directoryAccess(dir.file("gone")), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(directoryAccess(dir.file("plain.atr")), std::errc::not_a_directory);
+    EXPECT_EQ(fs::current_path(), before);
+}
+
 TEST(FileSystem, NamesKnownTypes) {
     EXPECT_EQ(GETFILESYSTEM("/nonexistent/plinth"), "");
     EXPECT_NE(GETFILESYSTEM("/"), "unknown");

@@ -163,7 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"E_STA", E_STA, 4, 1, " von "}, TextCase{"E_STA", E_STA, 4, 2, " of "},
         TextCase{"M_LAB", M_LAB, 1, 1, "Graphics 8 (Schwarz-Wei\xC3\x9F)"},
         TextCase{"S_LAB", S_LAB, 5, 1, "Zeichens\xC3\xA4tze:"},
-        TextCase{"ERRMSG", ERRMSG, 3, 2, "Help file not found"}));
+        TextCase{"ERRMSG", ERRMSG, 3, 2, "Help file not found"}),
+    [](const auto& info) {
+        return std::string(info.param.name) + "_" + std::to_string(info.param.k) +
+               (info.param.spx == 2 ? "_en" : "_de");
+    });
 
 TEST(StringTables, SortTabsAndLanguageListFollowTheLanguage) {
     const auto de = H_TAB(1);
@@ -210,7 +214,12 @@ INSTANTIATE_TEST_SUITE_P(StringTables, LanguageChoice,
                                            LanguageCase{"", 2, 2, 2}, LanguageCase{"EN", 1, 1, 1},
                                            LanguageCase{"e", 2, 2, 2}, LanguageCase{"fr", 1, 1, 1},
                                            // and with no choice made yet falls back to German
-                                           LanguageCase{"", 0, 0, 1}, LanguageCase{"xx", 0, 0, 1}));
+                                           LanguageCase{"", 0, 0, 1}, LanguageCase{"xx", 0, 0, 1}),
+                         [](const auto& info) {
+                             const std::string code = info.param.sprache;
+                             return (code.empty() ? std::string("none") : code) + "_Spx" +
+                                    std::to_string(info.param.spxBefore);
+                         });
 
 } // namespace
 } // namespace plinth

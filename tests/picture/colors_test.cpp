@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace plinth {
 namespace {
@@ -43,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Bands, AtFarbe,
                              // greens and yellows
                              AtariColourCase{0xA7, 0x008000}, AtariColourCase{0xA8, 0x00FF00},
                              AtariColourCase{0xD9, 0x00FF00}, AtariColourCase{0xE7, 0x808000},
-                             AtariColourCase{0xE8, 0xFFFF00}, AtariColourCase{0xF0, 0x808000}));
+                             AtariColourCase{0xE8, 0xFFFF00}, AtariColourCase{0xF0, 0x808000}),
+                         [](const ::testing::TestParamInfo<AtariColourCase>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Byte%02X", info.param.farbe);
+                             return std::string(name);
+                         });
 
 TEST(AtFarbe, EveryByteGivesOneOfTheSixteenBasicColours) {
     for (int farbe = 0; farbe < 256; ++farbe) {

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "shell/browsing.h"
 #include "shell/config.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"DOS     .SYS", 37, 0x42, 4}, TypeCase{"EMPTY   .COM", 0, 0x42, 4},
                       TypeCase{"READ    .TXT", 2, 0x42, 5}, TypeCase{"PROG    .C  ", 2, 0x42, 6},
                       TypeCase{"TITLE   .PIC", 62, 0x42, 7}, TypeCase{"FONT    .FNT", 9, 0x42, 8},
-                      TypeCase{"GAME    .BAS", 20, 0x42, 9}));
+                      TypeCase{"GAME    .BAS", 20, 0x42, 9}),
+    [](const auto& info) {
+        return testsupport::caseName(info.param.name) + "_" + std::to_string(info.param.size);
+    });
 
 TEST(FileActionsTable, EachTypeOffersItsViews) {
     EXPECT_FALSE(fileActions(1).copy);

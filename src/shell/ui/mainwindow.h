@@ -52,12 +52,12 @@ class THauptForm : public QMainWindow {
     void MenuItemSymbolleisteClick();
     void MenuItemUpDirClick();
     void MenuItemMainDirClick();
-    void MenuItemTextClick() { showView(0); }
-    void MenuItemHexDumpClick() { showView(1); }
-    void MenuItemSegmenteClick() { showView(2); }
-    void MenuItemDisassemblerClick() { showView(3); }
-    void MenuItemBasicClick() { showView(4); }
-    void MenuItemVerzeichnisClick() { showView(5); }
+    void MenuItemTextClick() { showView(TYP_TEXT); }
+    void MenuItemHexDumpClick() { showView(TYP_HEXDUMP); }
+    void MenuItemSegmenteClick() { showView(TYP_SEGMENTS); }
+    void MenuItemDisassemblerClick() { showView(TYP_DISASSEMBLY); }
+    void MenuItemBasicClick() { showView(TYP_BASIC); }
+    void MenuItemVerzeichnisClick() { showView(TYP_DIRECTORY); }
     void MenuItemZeichensatzClick() { showPictureView(0, 0); }
     void MenuItemZeichensatzColorClick() { showPictureView(0, 1); }
     void MenuItemBildClick() { showPictureView(1, 0); }

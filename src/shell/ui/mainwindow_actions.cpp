@@ -14,12 +14,6 @@
 
 namespace plinth {
 
-namespace {
-
-constexpr std::int32_t DIRECTORY_VIEW = 5;
-
-} // namespace
-
 void THauptForm::openChild(ChildWindow window) {
     if (openChild_) openChild_(window);
 }
@@ -30,7 +24,7 @@ void THauptForm::focusListByFlags() {
 }
 
 void THauptForm::showView(int typ) {
-    if (typ != DIRECTORY_VIEW) {
+    if (typ != TYP_DIRECTORY) {
         const int K = AtariList->selectedRow();
         if (K < 0) return;
         s.I_AKT = K;
@@ -38,7 +32,7 @@ void THauptForm::showView(int typ) {
     }
     s.TYP = typ;
     NEWCHILD();
-    if (typ == DIRECTORY_VIEW)
+    if (typ == TYP_DIRECTORY)
         focusListByFlags();
     else
         AtariList->setFocus();

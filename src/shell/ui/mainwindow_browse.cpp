@@ -143,8 +143,7 @@ void THauptForm::PcListDblClick() {
 }
 
 bool THauptForm::enterDirectory(const std::string& workDir) {
-    std::error_code error;
-    std::filesystem::current_path(workDir, error);
+    const std::error_code error = directoryAccess(workDir);
     if (!error) return true;
     dialogs.error(this, fromPath(workDir) + QStringLiteral(": ") +
                             QString::fromStdString(error.message()));

@@ -552,6 +552,7 @@ void MainWindowTest::pcSubDirectoriesInAndOut() {
     QVERIFY(QDir(imagesPath()).mkpath(QStringLiteral("more")));
     diskwriter::writeFile((imagesPath() + QStringLiteral("/more/inner.atr")).toStdString(),
                           diskwriter::Disk::singleDensity().atr());
+    const QString workingDirectory = QDir::currentPath();
     QVERIFY(openImages());
     w->PcList->setCurrentRow(rowOf("[..]"));
     w->LADEIMAGE();
@@ -566,7 +567,7 @@ void MainWindowTest::pcSubDirectoriesInAndOut() {
     QCOMPARE(lines(w->PcList),
              QStringList({QStringLiteral("[..]"), QStringLiteral("inner.atr            92176")}));
     QCOMPARE(w->PcList->selectedRow(), 0);
-    QCOMPARE(QDir::currentPath(), imagesPath() + QStringLiteral("/more"));
+    QCOMPARE(QDir::currentPath(), workingDirectory); // checked, not entered
     w->PcList->setCurrentRow(rowOf("[..]"));
     w->PcListDblClick();
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());

@@ -1,4 +1,5 @@
 #include "saved_program.h"
+#include "support/case_name.h"
 #include "views/basic/atascii.h"
 #include "views/basic/basic_lister.h"
 
@@ -34,6 +35,10 @@ std::string decode(const Bytes& lineBytes, BasicLister* out = nullptr) {
         out->BRK = lister.BRK;
     }
     return text.value_or("<none>");
+}
+
+std::string lineCaseName(const testing::TestParamInfo<LineCase>& info) {
+    return testsupport::caseName(info.param.what);
 }
 
 class BasicLine : public testing::TestWithParam<LineCase> {};
@@ -88,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "30 PRINT \"HI\""},
         // Bytes that are no operand token are stepped over without text.
         LineCase{"no-token bytes", line(10, {0x20, 0x00, 0x10, 0x11, 0x55, 0x7F, 0x80}),
-                 "10 PRINT A"}));
+                 "10 PRINT A"}),
+    lineCaseName);
 
 // The first statement's REM / DATA text and string constants are converted; the text of a
 // REM or DATA after ":" or THEN is copied as it stands.
@@ -109,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "10 RETURN :REM \x7E<\xC1"},
         LineCase{"DATA after THEN raw",
                  {0x0A, 0x00, 0x0B, 0x07, 0x07, 0x80, 0x1B, 0x0B, 0x01, 0x00, 0x9B},
-                 std::string("10 IF A THEN DATA \x00", 19)}));
+                 std::string("10 IF A THEN DATA \x00", 19)}),
+    lineCaseName);
 
 TEST(BasicLine, NextLineFollowsTheLengthByte) {
     BasicLister lister({});

@@ -1,4 +1,5 @@
 #include "saved_program.h"
+#include "support/case_name.h"
 #include "views/basic/basic_listing.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,8 @@ TEST_P(DamagedProgram, EndsTheListingCleanly) {
     EXPECT_EQ(listing.end, GetParam().end) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedProgram, testing::ValuesIn(damagedCases()));
+INSTANTIATE_TEST_SUITE_P(Files, DamagedProgram, testing::ValuesIn(damagedCases()),
+                         [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 // Operands that run past the end of their line end the line, and the listing goes on with
 // the next line.

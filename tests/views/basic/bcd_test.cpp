@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 using namespace plinth;
 
@@ -12,6 +14,17 @@ struct NumberCase {
     std::array<std::uint8_t, 6> bcd;
     const char* text;
 };
+
+// The six bytes in hex: "40_12_34_00_00_00".
+std::string bcdBytes(const testing::TestParamInfo<NumberCase>& info) {
+    std::string name;
+    for (std::uint8_t b : info.param.bcd) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        name += (name.empty() ? "" : "_") + std::string(hex);
+    }
+    return name;
+}
 
 class BcdToString : public testing::TestWithParam<NumberCase> {};
 
@@ -33,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{0x3F, 0x05, 0, 0, 0, 0}, "0.05"},
                     NumberCase{{0x3E, 0x12, 0, 0, 0, 0}, "1.2E-3"},
                     NumberCase{{0x3E, 0x01, 0x50, 0, 0, 0}, "1.5E-4"},
-                    NumberCase{{0x40, 0x03, 0x14, 0x15, 0x92, 0x65}, "3.14159265"}));
+                    NumberCase{{0x40, 0x03, 0x14, 0x15, 0x92, 0x65}, "3.14159265"}),
+    bcdBytes);
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, BcdToString,
@@ -53,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{{0xC5, 0x12, 0x34, 0, 0, 0}, "-1.234E+11"},
         NumberCase{{0x80, 0, 0, 0, 0, 0}, "0"},
         // Nibbles above 9 are no digits; they show as the characters after "9".
-        NumberCase{{0x40, 0x1A, 0, 0, 0, 0}, "1:"}));
+        NumberCase{{0x40, 0x1A, 0, 0, 0, 0}, "1:"}),
+    bcdBytes);
 
 TEST(Endekappen, CutsZerosBehindThePointOnly) {
     const struct {

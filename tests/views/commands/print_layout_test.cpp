@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrintPages,
                          testing::Values(PagesCase{53, 12, {52, 1}}, PagesCase{52, 12, {52}},
                                          PagesCase{104, 12, {52, 52}}, PagesCase{0, 12, {0}},
                                          PagesCase{1, 12, {1}}, PagesCase{78, 8, {77, 1}},
-                                         PagesCase{77, 8, {77}}, PagesCase{3, 0, {3}}));
+                                         PagesCase{77, 8, {77}}, PagesCase{3, 0, {3}}),
+                         [](const testing::TestParamInfo<PagesCase>& info) {
+                             return "Lines" + std::to_string(info.param.lines) + "_Size" +
+                                    std::to_string(info.param.size);
+                         });
 
 TEST(PrintLayout, APageEndsAtTheFirstSlotBeyond6000) {
     for (const int size : {6, 8, 10, 12, 14, 20, 72}) {

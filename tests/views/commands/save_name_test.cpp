@@ -1,3 +1,4 @@
+#include "support/case_name.h"
 #include "views/save_name.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProposedTextName,
                                          std::pair{"A       .B  ", "A.txt"},
                                          std::pair{"README      ", "README.txt"},
                                          std::pair{"dos20.atr", "dos20.txt"},
-                                         std::pair{"my disk.v2.xfd", "mydisk.v2.txt"}));
+                                         std::pair{"my disk.v2.xfd", "mydisk.v2.txt"}),
+                         [](const auto& info) { return testsupport::caseName(info.param.first); });
 
 } // namespace
