@@ -44,7 +44,10 @@ class Dialogs {
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
 };
 
-// The desktop's own dialogs.
+// The width a dialog needs for the window manager to show its title whole.
+int titleRoom(const QWidget& window);
+
+// Qt's own message boxes and dialogs, their titles shown whole.
 class QtDialogs : public Dialogs {
   public:
     void warning(QWidget* parent, const QString& text) override;

@@ -2,23 +2,30 @@
 
 #include <QPrinter>
 #include <QStringList>
+#include <QWidget>
+#include <QWindow>
 
 namespace plinth {
 
-void ScriptedDialogs::warning(QWidget*, const QString& text) {
-    shown.append({Kind::Warning, text});
+void ScriptedDialogs::record(Kind kind, QWidget* parent, const QString& text) {
+    const QWindow* window = parent != nullptr ? parent->window()->windowHandle() : nullptr;
+    shown.append({kind, text, parent, window != nullptr && window->isVisible()});
 }
 
-void ScriptedDialogs::error(QWidget*, const QString& text) {
-    shown.append({Kind::Error, text});
+void ScriptedDialogs::warning(QWidget* parent, const QString& text) {
+    record(Kind::Warning, parent, text);
 }
 
-void ScriptedDialogs::information(QWidget*, const QString& text) {
-    shown.append({Kind::Information, text});
+void ScriptedDialogs::error(QWidget* parent, const QString& text) {
+    record(Kind::Error, parent, text);
 }
 
-bool ScriptedDialogs::question(QWidget*, const QString& text) {
-    shown.append({Kind::Question, text});
+void ScriptedDialogs::information(QWidget* parent, const QString& text) {
+    record(Kind::Information, parent, text);
+}
+
+bool ScriptedDialogs::question(QWidget* parent, const QString& text) {
+    record(Kind::Question, parent, text);
     return !answers.isEmpty() && answers.dequeue();
 }
 

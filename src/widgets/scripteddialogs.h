@@ -20,6 +20,8 @@ class ScriptedDialogs : public Dialogs {
     struct Shown {
         Kind kind;
         QString text;
+        const QWidget* parent = nullptr;
+        bool parentShown = false; // the parent window was on the screen when the box came
     };
 
     QQueue<bool> answers;        // for question()
@@ -55,6 +57,9 @@ class ScriptedDialogs : public Dialogs {
     // The texts shown so far, and forgetting them.
     QStringList texts() const;
     void clear() { shown.clear(); }
+
+  private:
+    void record(Kind kind, QWidget* parent, const QString& text);
 };
 
 } // namespace plinth

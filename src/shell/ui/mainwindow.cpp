@@ -362,6 +362,7 @@ void THauptForm::MenuItemSymbolleisteClick() {
 }
 
 void THauptForm::SPRACHEEINSTELLEN() {
+    qtTexts_.use(s.SPX);
     setMenuCaptions();
     setHints();
     setLabels();

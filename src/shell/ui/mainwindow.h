@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "shell/browsing.h"
 #include "widgets/childwindows.h"
+#include "widgets/qttranslation.h"
 
 #include <QMainWindow>
 
@@ -93,7 +94,7 @@ class THauptForm : public QMainWindow {
     void DIRBUTTONSAKTIV();
     void DIRBUTTONSINAKTIV();
 
-    // The captions, hints and tabs in the language SPX.
+    // The captions, hints and tabs in the language SPX, and Qt's own words with them.
     void SPRACHEEINSTELLEN();
 
     // Opening the child windows: the text window for the view TYP 0..5 (sets TYP, and for
@@ -159,6 +160,8 @@ class THauptForm : public QMainWindow {
     void sortBy(int tab);
     void setPcDirectory(const QString& directory);
     void emptyStatusLabels();
+    void emptyAtariList();
+    void noImageLoaded();
     void showFileType(int type);
     void focusListByFlags();
     void showSectorLength();
@@ -178,6 +181,7 @@ class THauptForm : public QMainWindow {
     QString startDirectory_;
     QString startImage_;
     bool activated_ = false;
+    QtTranslation qtTexts_;
 };
 
 } // namespace plinth

@@ -36,6 +36,13 @@ void markHeading(QLabel* heading, bool marked) {
     heading->setFont(font);
 }
 
+// Only the heading of the control that has the focus is marked: one that lost it to a
+// dialog is not always told when the focus comes back elsewhere.
+void markOnly(QLabel* marked, std::initializer_list<QLabel*> headings) {
+    for (QLabel* heading : headings)
+        markHeading(heading, heading == marked);
+}
+
 void markTabs(QTabBar* tabs, bool marked) {
     for (int tab = 0; tab < tabs->count(); ++tab)
         tabs->setTabTextColor(tab, marked ? QColor(Qt::blue) : QColor(Qt::black));
@@ -56,16 +63,14 @@ void THauptForm::CHOSEDIR(const QString& chosen) {
     PPUFFERCLEAR(s);
     const int LAENGE = PCLISTE(s, s.WORK_DIR);
     if (!cancelled) {
-        AtariList->clear();
-        emptyStatusLabels();
+        noImageLoaded();
         showPcDirectory(LAENGE);
         selectStartImage();
     }
     FILEBEARBINAKTIV();
     DIRBUTTONSINAKTIV();
-    IMAGEBEARBAKTIV();
     if (PcList->selectedRow() < 0) {
-        IMAGEBEARBINAKTIV();
+        noImageLoaded();
         dialogs.error(this, text(H_MSG, 7, s));
     } else {
         LADEIMAGE();
@@ -98,23 +103,13 @@ void THauptForm::PcListClick() {
     if (K < 0) return;
     const PFILES& entry = s.PLISTE[K];
     if (isDirectoryEntry(entry)) {
-        APUFFERCLEAR(s);
-        s.SRT_MAX = -1;
-        AtariList->clear();
-        emptyStatusLabels();
-        IMAGEBEARBINAKTIV();
+        noImageLoaded();
     } else if (acceptImage(entry.NAME)) {
-        showSectorLength();
-        IMAGEBEARBAKTIV();
         LADEIMAGE();
         PcList->setFocus();
     } else {
-        showSectorLength();
+        noImageLoaded();
         LabelPcFile->setText(fromPath(entry.NAME));
-        s.SRT_MAX = -1;
-        AtariList->clear();
-        IMAGEBEARBINAKTIV();
-        FILEBEARBINAKTIV();
     }
 }
 
@@ -139,6 +134,7 @@ void THauptForm::PcListDblClick() {
     setPcDirectory(fromPath(workDir).chopped(1));
     PPUFFERCLEAR(s);
     PcList->clear();
+    noImageLoaded();
     showPcDirectory(PCLISTE(s, s.WORK_DIR));
 }
 
@@ -175,28 +171,33 @@ void THauptForm::showSectorLength() {
 void THauptForm::LADEIMAGE() {
     const int K = PcList->selectedRow();
     if (K < 0) return;
-    const std::string name = s.PLISTE[K].NAME;
-    APUFFERCLEAR(s);
-    s.SRT_MAX = -1;
-    AtariList->clear();
-    LabelPcFile->setText(fromPath(name));
-    if (!acceptImage(name)) {
+    const PFILES entry = s.PLISTE[K];
+    noImageLoaded();
+    if (isDirectoryEntry(entry)) {
         PcList->setFocus();
         return;
     }
-    LESEPCFILE(s, name);
+    LabelPcFile->setText(fromPath(entry.NAME));
+    if (!acceptImage(entry.NAME)) {
+        PcList->setFocus();
+        return;
+    }
+    LESEPCFILE(s, entry.NAME);
     if (s.IOSTA > 0) {
         dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
         return;
     }
+    showSectorLength();
+    // The work file holds the image now: its sectors can be edited whatever its DOS.
+    MenuItemDiskEdit->setEnabled(true);
     if (s.SPARTA) {
-        FILEBEARBINAKTIV();
         PIEP();
         dialogs.warning(this, text(H_MSG, 1, s));
         PcList->setFocus();
         return;
     }
-    showSectorLength();
+    IMAGEBEARBAKTIV();
+    setFileActions({});
     openRootDirectory(s);
     if (s.SRT_MAX == -1) {
         PIEP();
@@ -209,6 +210,25 @@ void THauptForm::LADEIMAGE() {
     LabelAtariFile->setText(fromBytes(ENTFLEER(first.NAME)));
     showFileType(entryType(s, first));
     AtariList->setFocus();
+}
+
+// An emptied Atari list has no selected entry: its labels and the file actions go with it.
+void THauptForm::emptyAtariList() {
+    APUFFERCLEAR(s);
+    s.SRT_MAX = -1;
+    AtariList->clear();
+    LabelAtariFile->clear();
+    LabelFileTyp->clear();
+    setFileActions({});
+    DIRBUTTONSINAKTIV();
+}
+
+// Nothing loaded: no listing, no image labels, no action that needs an image.
+void THauptForm::noImageLoaded() {
+    emptyAtariList();
+    LabelPcFile->clear();
+    LabelSekLn->clear();
+    IMAGEBEARBINAKTIV();
 }
 
 void THauptForm::showFileType(int type) {
@@ -355,7 +375,7 @@ void THauptForm::SortTabSetChange() {
 void THauptForm::PcListEnter() {
     s.PAKTIV = true;
     s.AAKTIV = false;
-    markHeading(StaticText2, true);
+    markOnly(StaticText2, {StaticText2, StaticText3, StaticText8});
 }
 
 void THauptForm::PcListExit() {
@@ -365,7 +385,7 @@ void THauptForm::PcListExit() {
 void THauptForm::AtariListEnter() {
     s.AAKTIV = true;
     s.PAKTIV = false;
-    markHeading(StaticText3, true);
+    markOnly(StaticText3, {StaticText2, StaticText3, StaticText8});
 }
 
 void THauptForm::AtariListExit() {
@@ -375,7 +395,7 @@ void THauptForm::AtariListExit() {
 void THauptForm::Edit1Enter() {
     s.AAKTIV = false;
     s.PAKTIV = false;
-    markHeading(StaticText8, true);
+    markOnly(StaticText8, {StaticText2, StaticText3, StaticText8});
 }
 
 void THauptForm::Edit1Exit() {

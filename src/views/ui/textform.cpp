@@ -14,6 +14,7 @@
 #include "views/view_builder.h"
 #include "widgets/dialogs.h"
 #include "widgets/iconcanvas.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -41,7 +44,6 @@ constexpr int MEMO_FONT_SIZE = 12;
 constexpr int SMALL_FONT_SIZE = 8;
 constexpr int TOOLBAR_HEIGHT = 40;
 constexpr int TAB_COLUMNS = 8;
-const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
 
 // "Courier New" bold, or the closest fixed-pitch font the desktop has: first its metric
 // twins, then any monospaced family.
@@ -227,16 +229,23 @@ void TTextForm::SPRACHEEINSTELLEN() {
     StaticText1->setText(text(T_MSG, 14, s));
 }
 
+// Escape would close the dialog and throw away the view and any edits; the window closes by
+// its close command and the window manager only.
+void TTextForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TTextForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
 }
 
 void TTextForm::FormActivate() {
-    if (!placed_ && parentWidget() != nullptr) {
-        move(parentWidget()->pos() + OFFSET_FROM_MAIN_WINDOW);
-        placed_ = true;
-    }
+    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget()->window());
     resetForOpening();
     buildContent();
     TEXTPOS0();
@@ -271,7 +280,9 @@ void TTextForm::buildContent() {
     if (view.smallFont) setMemoFont(memoFont(SMALL_FONT_SIZE));
     showLines(view.lines);
     if (view.navigation) showNavigation(std::move(*view.navigation));
-    reportProblem(view);
+    // The box comes once the window is up, over the view built so far.
+    if (view.problem != ViewProblem::None)
+        QTimer::singleShot(0, this, [this, view = std::move(view)] { reportProblem(view); });
 }
 
 void TTextForm::reportProblem(const ViewResult& view) {

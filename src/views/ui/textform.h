@@ -93,6 +93,7 @@ class TTextForm : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void createActions();
@@ -124,7 +125,6 @@ class TTextForm : public QDialog {
     std::optional<SegmentNavigation> navigation_;
     QString SUCHTEXT;
     TextSearch search_;
-    bool placed_ = false;
 };
 
 } // namespace plinth

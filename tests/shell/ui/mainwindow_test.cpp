@@ -146,6 +146,12 @@ class MainWindowTest : public QObject {
     void shortcutsFromTheFocusedList();
     void workFileFailureShowsTheErrorAndTheWindowGoesOn();
     void focusMarksTheHeadings();
+    void onlyTheFocusedHeadingIsMarked();
+    void startWithADirectoryLoadsNothing();
+    void directoryLineUnloadsTheImage();
+    void failedLoadEmptiesTheAtariLabels_data();
+    void failedLoadEmptiesTheAtariLabels();
+    void qtTextsFollowTheLanguage();
     void toolBarToggle();
     void quitAnsweredNoAndYes();
     void closingDeletesTheWorkFileOnly();
@@ -455,26 +461,27 @@ void MainWindowTest::loadingImages_data() {
     QTest::addColumn<QString>("sectorLength");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("enabled"); // c copy, h hex, t text, s segments, d disassembler,
-                                          // b basic, z character sets, p picture, e editor
+                                          // b basic, z character sets, p picture, e editor,
+                                          // v directory listing
 
     QTest::newRow("DOS 2 image") << "dos.atr" << 9 << "DOS     .SYS   32  $0004"
                                  << "DOS.SYS"
                                  << "Binärfile"
                                  << "128"
                                  << ""
-                                 << "chsde";
+                                 << "chsdev";
     QTest::newRow("double-density XFD") << "double.xfd" << 1 << "FONT    .FNT    5  $0004"
                                         << "FONT.FNT"
                                         << "Zeichensatz"
                                         << "256"
                                         << ""
-                                        << "cze";
+                                        << "czev";
     QTest::newRow("MyDOS image") << "mydos.atr" << 4 << "ZZZ     .DAT    1  $0004"
                                  << "ZZZ.DAT"
                                  << "Datenfile"
                                  << "128"
                                  << ""
-                                 << "che";
+                                 << "chev";
     QTest::newRow("SpartaDOS") << "sparta.atr" << 0 << ""
                                << ""
                                << ""
@@ -487,7 +494,7 @@ void MainWindowTest::loadingImages_data() {
                               << ""
                               << "128"
                               << "Keine Files zur Auswahl"
-                              << "ce";
+                              << "ev";
     QTest::newRow("ATR without header") << "noheader.atr" << 0 << ""
                                         << ""
                                         << ""
@@ -528,7 +535,7 @@ void MainWindowTest::loadingImages() {
         {'c', w->MenuItemFileCopy},    {'h', w->MenuItemHexDump},          {'t', w->MenuItemText},
         {'s', w->MenuItemSegmente},    {'d', w->MenuItemDisassembler},     {'b', w->MenuItemBasic},
         {'z', w->MenuItemZeichensatz}, {'z', w->MenuItemZeichensatzColor}, {'p', w->MenuItemBild},
-        {'e', w->MenuItemDiskEdit}};
+        {'e', w->MenuItemDiskEdit},    {'v', w->MenuItemVerzeichnis}};
     for (const auto& [letter, action] : actions)
         QVERIFY2(action->isEnabled() == enabled.contains(letter), qPrintable(action->text()));
 }
@@ -556,7 +563,7 @@ void MainWindowTest::pcSubDirectoriesInAndOut() {
     QVERIFY(openImages());
     w->PcList->setCurrentRow(rowOf("[..]"));
     w->LADEIMAGE();
-    QCOMPARE(w->LabelPcFile->text(), QStringLiteral("[..]")); // not loaded, no message
+    QCOMPARE(w->LabelPcFile->text(), QString()); // a directory line: not loaded, no message
     QVERIFY(dialogs->shown.isEmpty());
     w->PcList->setCurrentRow(rowOf("[more]"));
     w->PcListClick();
@@ -765,7 +772,7 @@ void MainWindowTest::actionsWithoutAnEntryDoNothing() {
     QVERIFY(openImages());
     QVERIFY(selectImage("nofiles.atr"));
     dialogs->clear();
-    QVERIFY(w->MenuItemFileCopy->isEnabled());
+    QVERIFY(!w->MenuItemFileCopy->isEnabled());
     dialogs->saveFiles.enqueue(home->path() + QStringLiteral("/x"));
     w->MenuItemFileCopy->trigger();
     w->MenuItemTextClick();
@@ -888,6 +895,132 @@ void MainWindowTest::focusMarksTheHeadings() {
     QCOMPARE(w->SortTabSet->tabTextColor(1), QColor(Qt::black));
     QVERIFY(!s->PAKTIV);
     QVERIFY(!s->AAKTIV);
+}
+
+// The directory dialog takes the activation from the main window; when the focus comes back
+// to the PC list the Atari list was never told that it lost the focus.
+void MainWindowTest::onlyTheFocusedHeadingIsMarked() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    w->AtariList->setFocus();
+    QVERIFY(w->StaticText3->font().bold());
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    w->PcList->setFocus();
+    dialog.close();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->PcList->hasFocus());
+    QVERIFY(w->StaticText2->font().bold());
+    QVERIFY(!w->StaticText3->font().bold());
+    QCOMPARE(w->StaticText3->palette().color(QPalette::WindowText), QColor(Qt::black));
+    w->Edit1->setFocus();
+    QVERIFY(w->StaticText8->font().bold());
+    QVERIFY(!w->StaticText2->font().bold());
+    QVERIFY(!w->StaticText3->font().bold());
+}
+
+void MainWindowTest::startWithADirectoryLoadsNothing() {
+    QVERIFY(QDir(imagesPath()).mkpath(QStringLiteral("subfolder")));
+    w = std::make_unique<THauptForm>(*s, *dialogs);
+    w->setChildOpener([this](ChildWindow window) { opened << window; });
+    w->setStartDirectory(imagesPath());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->activated());
+    QVERIFY(s->PLISTE[0].NAME.front() == '[');
+    QCOMPARE(w->PcList->selectedRow(), 0);
+    QCOMPARE(w->LabelPcFile->text(), QString());
+    QCOMPARE(w->AtariList->count(), 0);
+    for (QAction* action : {w->MenuItemDiskEdit, w->MenuItemVerzeichnis, w->MenuItemFileCopy,
+                            w->MenuItemHexDump, w->MenuItemUpDir})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(w.get(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(opened.isEmpty());
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+// A directory line selected after an image was loaded: the image's listing goes, and the
+// directory listing of the disk loaded before is not offered any more.
+void MainWindowTest::directoryLineUnloadsTheImage() {
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    QVERIFY(w->MenuItemVerzeichnis->isEnabled());
+    w->PcList->setFocus();
+    QTest::keyClick(w->PcList, Qt::Key_Home);
+    QCOMPARE(w->PcList->selectedRow(), rowOf("[..]"));
+    QCOMPARE(w->AtariList->count(), 0);
+    for (QLabel* label : {w->LabelPcFile, w->LabelSekLn, w->LabelAtariFile, w->LabelFileTyp})
+        QVERIFY2(label->text().isEmpty(), qPrintable(label->text()));
+    for (QAction* action : {w->MenuItemDiskEdit, w->MenuItemVerzeichnis, w->MenuItemFileCopy,
+                            w->MenuItemHexDump, w->MenuItemSegmente, w->MenuItemDisassembler})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(opened.isEmpty());
+
+    // Choosing the folder again (its first line is "[..]") loads nothing either.
+    QVERIFY(selectImage("dos.atr"));
+    dialogs->directories.enqueue(imagesPath());
+    w->MenuItemOpenClick();
+    QCOMPARE(w->AtariList->count(), 0);
+    QVERIFY(!w->MenuItemVerzeichnis->isEnabled());
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+void MainWindowTest::failedLoadEmptiesTheAtariLabels_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("editable"); // the image is in the work file all the same
+
+    QTest::newRow("SpartaDOS") << "sparta.atr" << true;
+    QTest::newRow("no files") << "nofiles.atr" << true;
+    QTest::newRow("unknown format") << "noheader.atr" << false;
+    QTest::newRow("damaged") << "short.xfd" << false;
+}
+
+void MainWindowTest::failedLoadEmptiesTheAtariLabels() {
+    QFETCH(QString, image);
+    QFETCH(bool, editable);
+    QVERIFY(openImages());
+    QVERIFY(selectImage("mydos.atr"));
+    w->AtariList->setCurrentRow(3); // AAA.TXT
+    w->AtariListClick();
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Textfile"));
+    QVERIFY(!w->LabelAtariFile->text().isEmpty());
+    QVERIFY(w->MenuItemHexDump->isEnabled());
+    QVERIFY(selectImage(image.toLatin1().constData()));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(w->AtariList->count(), 0);
+    QCOMPARE(w->LabelAtariFile->text(), QString());
+    QCOMPARE(w->LabelFileTyp->text(), QString());
+    for (QAction* action :
+         {w->MenuItemFileCopy, w->MenuItemText, w->MenuItemHexDump, w->MenuItemSegmente,
+          w->MenuItemDisassembler, w->MenuItemBasic, w->MenuItemZeichensatz, w->MenuItemBild,
+          w->MenuItemUpDir, w->MenuItemMainDir})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QCOMPARE(w->MenuItemDiskEdit->isEnabled(), editable);
+    QTest::keyClick(w.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(opened.isEmpty());
+}
+
+// Qt's standard buttons and dialogs speak the chosen language, switched with it.
+void MainWindowTest::qtTextsFollowTheLanguage() {
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QVERIFY(start());
+    QCOMPARE(yes(), QStringLiteral("&Ja"));
+    QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+    w->setChildOpener([this](ChildWindow) { s->SPRACHE = "en"; });
+    w->MenuItemVoreinstellung->trigger();
+    QCOMPARE(yes(), QStringLiteral("&Yes"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    w->setChildOpener([this](ChildWindow) { s->SPRACHE = "de"; });
+    w->MenuItemVoreinstellung->trigger();
+    QCOMPARE(yes(), QStringLiteral("&Ja"));
+    w.reset();
+    QCOMPARE(yes(), QStringLiteral("&Yes"));
 }
 
 void MainWindowTest::toolBarToggle() {

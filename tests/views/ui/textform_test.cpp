@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolBar>
@@ -158,6 +159,8 @@ class TextFormTest : public QObject {
     void printToPdf();
     void printOffersTheSelectionAndCancelPrintsNothing();
     void printedLinesFitThePaper_data();
+    void opensBesideTheMainWindowOnScreen();
+    void escapeDoesNotClose();
     void printedLinesFitThePaper();
     void helpWithoutTheDocument();
     void clipboardCommandsFollowEditing();
@@ -373,8 +376,12 @@ void TextFormTest::viewProblemsAreReported() {
     QFETCH(QString, message);
     QFETCH(bool, emptyView);
     QVERIFY(openView(entry.toLatin1().constData(), typ));
-    QCOMPARE(dialogs->texts(), QStringList{message});
+    // The box waits until the window is up, and stands over it with the view behind it.
+    QVERIFY(dialogs->shown.isEmpty());
+    QTRY_COMPARE(dialogs->texts(), QStringList{message});
     QCOMPARE(dialogs->shown.front().kind, ScriptedDialogs::Kind::Error);
+    QCOMPARE(dialogs->shown.front().parent, form());
+    QVERIFY(dialogs->shown.front().parentShown);
     QCOMPARE(memo(), engineLines());
     QCOMPARE(memo() == QStringList{QString()}, emptyView);
 }
@@ -653,6 +660,39 @@ void TextFormTest::printedLinesFitThePaper() {
         }
         QVERIFY2(found > 0, qPrintable(word));
     }
+}
+
+void TextFormTest::opensBesideTheMainWindowOnScreen() {
+    THauptForm* w = windows->HauptForm.get();
+    QVERIFY(openImage());
+    form()->resize(300, 200);
+    w->move(100, 120);
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    QCOMPARE(form()->frameGeometry().topLeft(), w->frameGeometry().topLeft() + QPoint(50, 20));
+    form()->SchliessenClick();
+
+    // A main window near the screen's corner: the text window stays wholly on the screen.
+    const QRect screen = w->screen()->availableGeometry();
+    w->move(screen.right() - 120, screen.bottom() - 80);
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    QVERIFY(screen.contains(form()->frameGeometry()));
+}
+
+// The view and edits made with "Editieren zulassen" stay: only the close command, its
+// button and the window manager close the window.
+void TextFormTest::escapeDoesNotClose() {
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    form()->Edit->trigger();
+    QTest::keyClicks(form()->TextFeld, QStringLiteral("edited "));
+    const QStringList edited = memo();
+    QTest::keyClick(form()->TextFeld, Qt::Key_Escape);
+    QTest::keyClick(form(), Qt::Key_Escape);
+    QVERIFY(form()->isVisible());
+    QCOMPARE(memo(), edited);
+    QVERIFY(memo().front().startsWith(QStringLiteral("edited ")));
+    form()->Schliessen->trigger();
+    QVERIFY(!form()->isVisible());
+    form()->Edit->trigger();
 }
 
 void TextFormTest::helpWithoutTheDocument() {

@@ -1,0 +1,117 @@
+// Qt's own message and input boxes as the desktop program shows them: titles whole, and
+// Qt's words in the chosen language.
+#include "widgets/dialogs.h"
+#include "widgets/qttranslation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace plinth;
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    int width = 0;
+    QStringList buttons;
+};
+
+// Runs a modal box and closes it as soon as it is up, noting what it showed.
+SeenBox whileUp(const std::function<void()>& open) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen.title = box->windowTitle();
+        seen.width = box->width();
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            seen.buttons << button->text();
+        box->reject();
+    });
+    open();
+    return seen;
+}
+
+int boldWidth(const QString& text) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(text);
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void titlesAreShownWhole_data();
+    void titlesAreShownWhole();
+    void germanButtonsWithTheGermanLanguage();
+};
+
+void DialogsTest::titlesAreShownWhole_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("warning") << 0 << "Sektorwerk";
+    QTest::newRow("error") << 1 << "Sektorwerk";
+    QTest::newRow("information") << 2 << "Sektorwerk";
+    QTest::newRow("question") << 3 << "Sektorwerk";
+    QTest::newRow("input box") << 4 << "Startadresse eingeben";
+}
+
+// A short text makes a narrow box, too narrow for the title beside the title bar's
+// buttons unless the box makes room for it.
+void DialogsTest::titlesAreShownWhole() {
+    QFETCH(int, box);
+    QFETCH(QString, title);
+    QtDialogs dialogs;
+    const SeenBox seen = whileUp([&] {
+        switch (box) {
+        case 0:
+            dialogs.warning(nullptr, QStringLiteral("x"));
+            break;
+        case 1:
+            dialogs.error(nullptr, QStringLiteral("x"));
+            break;
+        case 2:
+            dialogs.information(nullptr, QStringLiteral("x"));
+            break;
+        case 3:
+            dialogs.question(nullptr, QStringLiteral("x"));
+            break;
+        default:
+            dialogs.inputBox(nullptr, title, QStringLiteral("$"), QString());
+        }
+    });
+    QCOMPARE(seen.title, title);
+    QVERIFY2(seen.width >= boldWidth(title) + 120,
+             qPrintable(QStringLiteral("%1 wide").arg(seen.width)));
+}
+
+void DialogsTest::germanButtonsWithTheGermanLanguage() {
+    QtDialogs dialogs;
+    QtTranslation translation;
+    translation.use(1);
+    QVERIFY(translation.installed());
+    const SeenBox german = whileUp([&] { dialogs.question(nullptr, QStringLiteral("?")); });
+    QVERIFY2(german.buttons.contains(QStringLiteral("&Ja")), qPrintable(german.buttons.join(',')));
+    QVERIFY(german.buttons.contains(QStringLiteral("&Nein")));
+    const SeenBox input =
+        whileUp([&] { dialogs.inputBox(nullptr, QStringLiteral("t"), QStringLiteral("p"), {}); });
+    QVERIFY2(input.buttons.contains(QStringLiteral("Abbrechen")),
+             qPrintable(input.buttons.join(',')));
+    translation.use(2);
+    QVERIFY(!translation.installed());
+    const SeenBox english = whileUp([&] { dialogs.question(nullptr, QStringLiteral("?")); });
+    QVERIFY(english.buttons.contains(QStringLiteral("&Yes")));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
