@@ -19,12 +19,14 @@ struct CommandEntry {
     int (*run)(Context&);
 };
 
-constexpr std::array<CommandEntry, 5> commandTable = {{
+constexpr std::array<CommandEntry, 6> commandTable = {{
     {"info", "geometry, SpartaDOS mark and free sectors of an image", cmdInfo},
     {"ls", "the Atari list lines of the root or of a sub-directory", cmdLs},
     {"get", "a file's bytes, unconverted", cmdGet},
     {"dir", "the directory view of the whole disk", cmdDir},
     {"show", "a file as text, hex dump, segments or 6502 code", cmdShow},
+    {"sector", "a sector as the sector editor shows it, a file's chain, a patched image",
+     cmdSector},
 }};
 
 void printOverview(std::ostream& out) {

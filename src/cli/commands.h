@@ -10,5 +10,6 @@ int cmdLs(Context& ctx);
 int cmdGet(Context& ctx);
 int cmdDir(Context& ctx);
 int cmdShow(Context& ctx);
+int cmdSector(Context& ctx);
 
 } // namespace plinth::cli

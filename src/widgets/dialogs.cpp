@@ -105,6 +105,18 @@ QString QtDialogs::saveTextFile(QWidget* parent, const QString& startDirectory,
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtDialogs::saveImageFile(QWidget* parent, const QString& startDirectory,
+                                 const QString& proposedName) {
+    QFileDialog dialog(parent, QStringLiteral("Disk-File speichern"),
+                       QDir(startDirectory).filePath(proposedName),
+                       QStringLiteral("Disk images (*.atr *.ATR *.xfd *.XFD);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("atr"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> QtDialogs::inputBox(QWidget* parent, const QString& title,
                                            const QString& prompt, const QString& text) {
     QInputDialog box(parent);

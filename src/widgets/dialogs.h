@@ -34,6 +34,11 @@ class Dialogs {
     virtual QString saveTextFile(QWidget* parent, const QString& startDirectory,
                                  const QString& proposedName) = 0;
 
+    // The save dialog for a disk image: caption "Disk-File speichern", default suffix "atr",
+    // asks before overwriting. The chosen path; empty when cancelled.
+    virtual QString saveImageFile(QWidget* parent, const QString& startDirectory,
+                                  const QString& proposedName) = 0;
+
     // The input box: the typed text, nothing when cancelled. prompt uses "\n" for breaks.
     virtual std::optional<QString> inputBox(QWidget* parent, const QString& title,
                                             const QString& prompt, const QString& text) = 0;
@@ -59,6 +64,8 @@ class QtDialogs : public Dialogs {
                      const QString& proposedName) override;
     QString saveTextFile(QWidget* parent, const QString& startDirectory,
                          const QString& proposedName) override;
+    QString saveImageFile(QWidget* parent, const QString& startDirectory,
+                          const QString& proposedName) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
                                     const QString& text) override;
     bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;

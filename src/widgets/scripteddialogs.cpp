@@ -45,6 +45,11 @@ QString ScriptedDialogs::saveTextFile(QWidget* parent, const QString& startDirec
     return saveFile(parent, startDirectory, proposedName);
 }
 
+QString ScriptedDialogs::saveImageFile(QWidget* parent, const QString& startDirectory,
+                                       const QString& proposedName) {
+    return saveFile(parent, startDirectory, proposedName);
+}
+
 std::optional<QString> ScriptedDialogs::inputBox(QWidget*, const QString& title,
                                                  const QString& prompt, const QString& text) {
     inputPrompts << title << prompt << text;

@@ -26,7 +26,7 @@ class ScriptedDialogs : public Dialogs {
 
     QQueue<bool> answers;        // for question()
     QQueue<QString> directories; // for chooseDirectory(); "" cancels
-    QQueue<QString> saveFiles;   // for saveFile(); "" cancels
+    QQueue<QString> saveFiles;   // for saveFile() and saveImageFile(); "" cancels
 
     QQueue<std::optional<QString>> inputs; // for inputBox(); nullopt cancels
     QQueue<QString> printFiles;            // for print(): a PDF file to print into; "" cancels
@@ -49,6 +49,8 @@ class ScriptedDialogs : public Dialogs {
                      const QString& proposedName) override;
     QString saveTextFile(QWidget* parent, const QString& startDirectory,
                          const QString& proposedName) override;
+    QString saveImageFile(QWidget* parent, const QString& startDirectory,
+                          const QString& proposedName) override;
     std::optional<QString> inputBox(QWidget* parent, const QString& title, const QString& prompt,
                                     const QString& text) override;
     bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;

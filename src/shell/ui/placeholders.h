@@ -24,13 +24,6 @@ class TBildForm : public PlaceholderForm {
     TBildForm(Session& s, QWidget* parent) : PlaceholderForm(s, QStringLiteral("Bild"), parent) {}
 };
 
-class TEditForm : public PlaceholderForm {
-    Q_OBJECT
-  public:
-    TEditForm(Session& s, QWidget* parent)
-        : PlaceholderForm(s, QStringLiteral("Sektoren"), parent) {}
-};
-
 class TGrModusForm : public PlaceholderForm {
     Q_OBJECT
   public:

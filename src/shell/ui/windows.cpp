@@ -8,7 +8,7 @@ Windows::Windows(Session& s, Dialogs& dialogs)
     : HauptForm(std::make_unique<THauptForm>(s, dialogs)),
       TextForm(std::make_unique<TTextForm>(s, dialogs, HauptForm.get())),
       BildForm(std::make_unique<TBildForm>(s, HauptForm.get())),
-      EditForm(std::make_unique<TEditForm>(s, HauptForm.get())),
+      EditForm(std::make_unique<TEditForm>(s, dialogs, HauptForm.get())),
       GrModusForm(std::make_unique<TGrModusForm>(s, HauptForm.get())),
       CfgForm(std::make_unique<TCfgForm>(s, HauptForm.get())),
       FarbForm(std::make_unique<TFarbForm>(s, HauptForm.get())),
@@ -17,6 +17,7 @@ Windows::Windows(Session& s, Dialogs& dialogs)
     HauptForm->setChildOpener([this](ChildWindow window) { open(window); });
     TextForm->setFindForm(FindForm.get(), [this](ChildWindow window) { open(window); });
     TextForm->setSelectedImage([this] { return HauptForm->PcList->selectedRow(); });
+    EditForm->setSelectedImage([this] { return HauptForm->PcList->selectedRow(); });
 }
 
 // The children are owned here, not by their Qt parents: they go before the main window.

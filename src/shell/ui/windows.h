@@ -2,6 +2,7 @@
 // The main window opens the others through its seam, each modally.
 #pragma once
 
+#include "sector/ui/editform.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/cfgform.h"
 #include "shell/ui/mainwindow.h"

@@ -1,0 +1,169 @@
+// plinth sector: a sector as the editor shows it, a file's chain, and patched copies of an
+// image that load again with nothing changed but the patched bytes.
+#include "cli/cli.h"
+#include "core/image.h"
+#include "diskwriter/diskwriter.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+using diskwriter::Bytes;
+using diskwriter::Disk;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result runPlinth(std::vector<std::string> args) {
+    args.insert(args.begin(), "plinth");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    std::ostringstream out, err;
+    auto* oldOut = std::cout.rdbuf(out.rdbuf());
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+    const int code = plinth::cli::run(static_cast<int>(argv.size()), argv.data());
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    return {code, out.str(), err.str()};
+}
+
+Bytes readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// The offsets at which two files differ, as `cmp -l` lists them (files of equal size).
+std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) at.push_back(i);
+    return at;
+}
+
+class SectorCommand : public ::testing::Test {
+  protected:
+    SectorCommand() {
+        Disk disk = Disk::singleDensity();
+        disk.sector(1)[0] = 0x41;
+        disk.sector(1)[1] = 0x0A; // a line feed never reaches the terminal raw
+        first = disk.addFile("THREE.DAT", std::string(300, 'T'));
+        diskwriter::writeFile(image(), disk.atr());
+    }
+
+    std::string image() const { return dir.file("disk.atr"); }
+
+    testsupport::TempDir dir;
+    int first = 0;
+};
+
+} // namespace
+
+TEST_F(SectorCommand, ShowsTheSectorAsTheEditorDoes) {
+    const Result r = runPlinth({"sector", image(), "1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);)
+        got.push_back(line);
+    ASSERT_EQ(got.size(), 8u + 3u);
+    EXPECT_EQ(got[0].substr(0, 16), "00  41 0A 00 00 ");
+    EXPECT_NE(got[0].find("A\xE2\x97\x99"), std::string::npos); // 'A' and the glyph of $0A
+    EXPECT_EQ(got[8], "disk sector: $0001");
+    EXPECT_EQ(got[9], "next sector: $0000");
+    EXPECT_EQ(got[10], "file number: $00");
+    EXPECT_EQ(runPlinth({"sector", image(), "$1"}).out, r.out);
+    EXPECT_EQ(runPlinth({"sector", image(), "$168"}).out,
+              runPlinth({"sector", image(), "360"}).out);
+}
+
+TEST_F(SectorCommand, ChainIsListedAsTheEditorWalksIt) {
+    const Result r = runPlinth({"sector", image(), "three.dat", "--chain"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1 of 3  sector $0004  next $0005\n"
+                     "2 of 3  sector $0005  next $0006\n"
+                     "3 of 3  sector $0006  next $0000\n");
+    EXPECT_EQ(runPlinth({"sector", image(), "NONE.DAT", "--chain"}).code, 1);
+}
+
+TEST_F(SectorCommand, PatchedCopyLoadsWithOnlyThePatchedBytesChanged) {
+    const std::string out = dir.file("out.atr");
+    const Result r =
+        runPlinth({"sector", image(), "2", "--set", "0=A9FF", "--set", "$10=01", "-o", out});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes before = readAll(image());
+    const Bytes after = readAll(out);
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t sector2 = 16 + 128;
+    EXPECT_EQ(differences(before, after),
+              (std::vector<std::size_t>{sector2, sector2 + 1, sector2 + 16}));
+
+    plinth::Session s;
+    s.pcDirectory = dir.path();
+    s.workFile = dir.file("check.tmp");
+    ASSERT_EQ(plinth::SEKFORMAT(s, "out.atr"), plinth::FormatCheck::Accepted);
+    plinth::LESEPCFILE(s, "out.atr");
+    plinth::READATSEKTOR(s, 2);
+    EXPECT_EQ(s.APUFFER[0], 0xA9);
+    EXPECT_EQ(s.APUFFER[1], 0xFF);
+    EXPECT_EQ(s.APUFFER[16], 0x01);
+}
+
+TEST_F(SectorCommand, PatchesTheImageItselfAndFollowsTheExtension) {
+    ASSERT_EQ(runPlinth({"sector", image(), "$2D0", "--set", "127=5A", "-o", image()}).code, 0);
+    const Bytes patched = readAll(image());
+    ASSERT_EQ(patched.size(), 92176u);
+    EXPECT_EQ(patched.back(), 0x5A);
+
+    const std::string xfd = dir.file("copy.XFD");
+    ASSERT_EQ(runPlinth({"sector", image(), "1", "--set", "0=00", "-o", xfd}).code, 0);
+    const Bytes plain = readAll(xfd);
+    ASSERT_EQ(plain.size(), 92160u);
+    EXPECT_EQ(plain[0], 0x00);
+    EXPECT_EQ(plain[1], 0x0A);
+}
+
+TEST_F(SectorCommand, UsageErrorsExitTwoAndWriteNothing) {
+    const std::string out = dir.file("out.atr");
+    const std::vector<std::vector<std::string>> wrong = {
+        {"sector", image(), "1", "--set", "127=0102", "-o", out}, // beyond the sector
+        {"sector", image(), "1", "--set", "128=01", "-o", out},
+        {"sector", image(), "1", "--set", "0=ABC", "-o", out}, // half a byte
+        {"sector", image(), "1", "--set", "0=G1", "-o", out},
+        {"sector", image(), "1", "--set", "x=01", "-o", out},
+        {"sector", image(), "1", "--set", "0=01"}, // no OUT
+        {"sector", image(), "1", "-o", out},       // nothing to set
+        {"sector", image(), "0"},
+        {"sector", image(), "721"},
+        {"sector", image(), "abc"},
+        {"sector", image(), "THREE.DAT", "--chain", "--set", "0=01", "-o", out},
+        {"sector", image()},
+    };
+    const Bytes before = readAll(image());
+    for (const auto& args : wrong) {
+        const Result r = runPlinth(args);
+        EXPECT_EQ(r.code, 2) << args[3 < args.size() ? 3 : 2];
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(readAll(image()), before);
+}
+
+TEST_F(SectorCommand, RefusedImageAndFailedSaveExitOne) {
+    diskwriter::writeFile(dir.file("bad.xfd"), Bytes(1000, 0));
+    EXPECT_EQ(runPlinth({"sector", dir.file("bad.xfd"), "1"}).code, 1);
+    const Result r =
+        runPlinth({"sector", image(), "1", "--set", "0=01", "-o", dir.file("no/such/out.atr")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(r.err.empty());
+}
