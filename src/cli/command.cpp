@@ -221,7 +221,7 @@ std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::str
     std::error_code ec;
     std::ifstream in;
     if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         fail(ctx, "Cannot read " + path + ": " +
                       (ec || errno == 0 ? "not a file" : std::strerror(errno)));
         return std::nullopt;

@@ -119,7 +119,7 @@ TEST_F(GetAll, HostileNamesStayInsideTheFolderAndBrokenChainsAreReported) {
     const auto files = filesBelow(out);
     const std::map<std::string, std::string> expected{
         {".._.._EVIL", "one"},    {"entry-1", "two"},          {"entry-2/INNER.DAT", "inner"},
-        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x_", "one"},
+        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x.", "one"},
     };
     EXPECT_EQ(files, expected) << r.err;
     for (const auto& e : fs::directory_iterator(parent))

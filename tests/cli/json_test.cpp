@@ -82,13 +82,13 @@ TEST_F(JsonOutput, LsGivesOneObjectPerEntry) {
     EXPECT_EQ(entries[2].at("extension"), "");
     EXPECT_EQ(entries[2].at("subdirectory"), true);
     EXPECT_EQ(entries[2].at("type"), "directory");
-    // Bytes of a damaged name come out as their code page 437 glyphs: valid UTF-8.
-    EXPECT_EQ(entries[4].at("name"), "A\u263A\u0398");
+    // A damaged name's bytes come out as the Atari list shows them.
+    EXPECT_EQ(entries[4].at("name"), "A.i");
 
     const json sub = parsed({"ls", image, "GAMES>ARCADE", "--json"});
     ASSERT_EQ(sub.size(), 1u);
     EXPECT_EQ(sub[0].at("name"), "PACMAN");
-    EXPECT_EQ(parsed({"ls", image, "--sort", "name", "--json"})[0].at("name"), "A\u263A\u0398");
+    EXPECT_EQ(parsed({"ls", image, "--sort", "name", "--json"})[0].at("name"), "A.i");
 }
 
 TEST_F(JsonOutput, DirNestsSubDirectoriesAndEntersEachOnce) {

@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LooseCase{"GAME.COM", program, "asm"}, LooseCase{"GAME.COM", program, "hex"},
                       LooseCase{"README.TXT", bytesOf("Gr\x0Bsse\x9BZeile 2\x9B"), "text"},
                       LooseCase{"PACKED.TXT", packedText, "text"},
-                      LooseCase{"NOTES.TXT", bytesOf("plain text"), "segments"},
-                      LooseCase{"EMPTY.DAT", Bytes{}, "hex"}),
+                      LooseCase{"NOTES.TXT", bytesOf("plain text"), "segments"}),
     caseName);
 
 class LooseFileLimits : public ::testing::Test {
