@@ -1,6 +1,8 @@
 // plinth info: geometry, SpartaDOS mark, free sectors and root entries of an image.
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
+
 #include <ostream>
 
 namespace plinth::cli {
@@ -14,15 +16,35 @@ std::string upperExtension(const std::string& path) {
     return ext;
 }
 
+int printInfoJson(Context& ctx, const std::string& path) {
+    const Session& s = ctx.session;
+    Json info{
+        {"format", upperExtension(path) == "XFD" ? "XFD" : "ATR"},
+        {"sectors", s.SEK_MAX},
+        {"bytes_per_sector", s.SEK_LN},
+        {"sparta", s.SPARTA},
+    };
+    if (!s.SPARTA) {
+        if (!listRoot(ctx)) return exitFailure;
+        info["free_sectors"] = s.FREI;
+        info["entries"] = s.SRT_MAX + 1;
+    }
+    printJson(ctx, info);
+    return exitOk;
+}
+
 } // namespace
 
 int cmdInfo(Context& ctx) {
     CLI::App app{"Geometry, SpartaDOS mark and free sectors of an image."};
     std::string path;
+    bool json = false;
+    app.add_flag("--json", json, "Print a JSON object.");
     app.add_option("IMAGE", path, "An ATR or XFD image.")->required();
     if (const auto done = parse(ctx, app)) return *done;
     if (!copyImage(ctx, path)) return exitFailure;
     const Session& s = ctx.session;
+    if (json) return printInfoJson(ctx, path);
     ctx.out << "format: " << (upperExtension(path) == "XFD" ? "XFD" : "ATR") << '\n'
             << "sectors: " << s.SEK_MAX << '\n'
             << "bytes per sector: " << s.SEK_LN << '\n'

@@ -1,7 +1,10 @@
 // plinth ls: the Atari list lines of the root or of a sub-directory.
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
+
 #include "core/directory.h"
+#include "core/pcdir.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +16,8 @@ int cmdLs(Context& ctx) {
     std::string image, directory, order = "dir";
     const CLI::Option* sort =
         app.add_option("--sort", order, "Sort order: dir, name or ext.")->type_name("order");
+    bool json = false;
+    app.add_flag("--json", json, "Print a JSON array, one object per entry.");
     app.add_option("IMAGE", image, "An ATR or XFD image.")->required();
     const CLI::Option* dirArgument =
         app.add_option("DIR", directory, "A sub-directory, e.g. GAMES or GAMES>ARCADE.");
@@ -28,6 +33,13 @@ int cmdLs(Context& ctx) {
     if (given(dirArgument) && !enterPath(ctx, directory)) return exitFailure;
     s.SRT = static_cast<std::uint8_t>(chosen - orders.begin());
     if (s.SRT_MAX >= 1) ATSORT(s, s.SRT_MAX);
+    if (json) {
+        Json entries = Json::array();
+        for (std::int32_t k = 0; k <= s.SRT_MAX; ++k)
+            entries.push_back(entryJson(s, s.ALISTE[static_cast<std::size_t>(k)]));
+        printJson(ctx, entries);
+        return exitOk;
+    }
     std::vector<std::string> lines;
     for (std::int32_t k = 0; k <= s.SRT_MAX; ++k)
         lines.push_back(atariListLine(s.ALISTE[static_cast<std::size_t>(k)]));

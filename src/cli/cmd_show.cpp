@@ -107,6 +107,22 @@ std::optional<ShowOptions> showOptions(Context& ctx, const ShowArguments& args) 
 }
 
 // The lines after the window's start-address or segment command, as it would show them.
+// The view of FILE on IMAGE.
+std::optional<ViewResult> diskFileView(Context& ctx, const ShowArguments& args) {
+    Session& s = ctx.session;
+    const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
+    if (!entry) return std::nullopt;
+    return buildView(s, entryType(s, *entry) == static_cast<int>(FileType::Binary));
+}
+
+// The view of a file of the PC, of the type its extension gives it, as for an Atari file.
+std::optional<ViewResult> pcFileView(Context& ctx, const std::string& path) {
+    Session& s = ctx.session;
+    const auto bytes = readPcFile(ctx, path);
+    if (!bytes) return std::nullopt;
+    return buildViewOfBytes(s, *bytes, pcFileType(s, path) == FileType::Binary);
+}
+
 std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOptions& options,
                                                   const ViewResult& view) {
     const Session& s = ctx.session;
@@ -122,6 +138,24 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
         return std::nullopt;
     }
     return selectSegment(fileBytes(s), table, *options.segment).lines;
+}
+
+int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {
+    if (view.problem == ViewProblem::UnknownStatement) {
+        // Like the window: the error box, then the lines up to the unknown statement.
+        fail(ctx, unknownStatementMessage(view.basicErrorLine));
+        printBytesLines(ctx, view.lines);
+        return exitFailure;
+    }
+    if (!reportProblem(ctx, view)) return exitFailure;
+    if (!options.start && !options.segment) {
+        printBytesLines(ctx, view.lines);
+        return exitOk;
+    }
+    const auto moved = movedView(ctx, options, view);
+    if (!moved) return exitFailure;
+    printBytesLines(ctx, *moved);
+    return exitOk;
 }
 
 } // namespace
@@ -140,34 +174,17 @@ int cmdShow(Context& ctx) {
     args.eolOption = app.add_option("--eol", args.eol,
                                     "The Atari end-of-line byte in decimal (text; default 155).")
                          ->type_name("N");
-    app.add_option("IMAGE", args.image, "An ATR or XFD image.")->required();
-    app.add_option("FILE", args.file, "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.")
+    app.add_option("IMAGE", args.image, "An ATR or XFD image; alone, a file of the PC.")
         ->required();
+    const CLI::Option* file =
+        app.add_option("FILE", args.file, "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.");
     if (const auto done = parse(ctx, app)) return *done;
     const auto options = showOptions(ctx, args);
     if (!options) return exitUsage;
-
-    Session& s = ctx.session;
-    const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
-    if (!entry) return exitFailure;
-    s.TYP = options->TYP;
-    const ViewResult view =
-        buildView(s, entryType(s, *entry) == static_cast<int>(FileType::Binary));
-    if (view.problem == ViewProblem::UnknownStatement) {
-        // Like the window: the error box, then the lines up to the unknown statement.
-        fail(ctx, unknownStatementMessage(view.basicErrorLine));
-        printBytesLines(ctx, view.lines);
-        return exitFailure;
-    }
-    if (!reportProblem(ctx, view)) return exitFailure;
-    if (!options->start && !options->segment) {
-        printBytesLines(ctx, view.lines);
-        return exitOk;
-    }
-    const auto moved = movedView(ctx, *options, view);
-    if (!moved) return exitFailure;
-    printBytesLines(ctx, *moved);
-    return exitOk;
+    ctx.session.TYP = options->TYP;
+    const auto view = given(file) ? diskFileView(ctx, args) : pcFileView(ctx, args.image);
+    if (!view) return exitFailure;
+    return print(ctx, *options, *view);
 }
 
 } // namespace plinth::cli

@@ -9,7 +9,10 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace plinth::cli {
@@ -212,6 +215,32 @@ const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_
         return nullptr;
     }
     return &entry;
+}
+
+std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::string& path) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        fail(ctx, "Cannot read " + path + ": " +
+                      (ec || errno == 0 ? "not a file" : std::strerror(errno)));
+        return std::nullopt;
+    }
+    const auto limit =
+        static_cast<std::size_t>(std::clamp(ctx.session.PUFF_MAX, 0, APUFFER_SIZE - 1));
+    std::vector<std::uint8_t> bytes(limit + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit) {
+        bytes.resize(limit);
+        ctx.err << "Warning: " << path << " is longer than the file buffer; only its first "
+                << limit << " bytes are read\n";
+    }
+    return bytes;
+}
+
+FileType pcFileType(const Session& s, const std::string& path) {
+    return FILETYP(s, SUCHEEXT(upper(std::filesystem::path(path).filename().string())));
 }
 
 void fail(Context& ctx, std::string_view message) {

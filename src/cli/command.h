@@ -10,10 +10,12 @@
 //     if (const auto done = parse(ctx, app)) return *done;
 #pragma once
 
+#include "core/pcdir.h"
 #include "core/session.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -66,6 +68,14 @@ int findFile(Context& ctx, std::string_view name);
 // loadImage, then findFile; refuses a sub-directory entry. The entry, or nullptr after a
 // message.
 const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_view file);
+
+// A file of the PC in place of IMAGE FILE (show, picture, charset): its bytes as far as the
+// file buffer takes an Atari file (PUFF_MAX), with a warning on stderr when the file is
+// longer. nullopt after a message when it cannot be read.
+std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::string& path);
+
+// The type of a file of the PC by its extension, as an Atari file of that extension has.
+FileType pcFileType(const Session& s, const std::string& path);
 
 // Prints a message of the system's tables or an I/O error to stderr.
 void fail(Context& ctx, std::string_view message);

@@ -63,14 +63,30 @@ class ChainReader {
     bool ended_ = false;
 };
 
+// A file of the PC read like a chain, so that it passes the same unpacking as a disk file.
+class BytesReader {
+  public:
+    explicit BytesReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool ended() const { return position_ >= bytes_.size(); }
+    std::span<const std::uint8_t> firstBytes() const { return bytes_; }
+    void skip(int count) { position_ = static_cast<std::size_t>(count); }
+    std::uint8_t next() { return bytes_[position_++]; }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+};
+
 bool isPacked(std::span<const std::uint8_t> firstSector) {
-    return std::equal(KENNUNG.begin(), KENNUNG.end(), firstSector.begin());
+    return firstSector.size() >= KENNUNG.size() &&
+           std::equal(KENNUNG.begin(), KENNUNG.end(), firstSector.begin());
 }
 
 // First pass over a packed text: resolves copies; run codes stay as they stand. A copy
 // whose distance is 0 or reaches before the text start adds nothing; a code cut off by
 // the end of the file ends the text.
-std::vector<std::uint8_t> unpackCopies(ChainReader& chain, std::size_t limit) {
+template <class Reader> std::vector<std::uint8_t> unpackCopies(Reader& chain, std::size_t limit) {
     std::vector<std::uint8_t> text;
     while (!chain.ended() && text.size() < limit) {
         const std::uint8_t a = chain.next();
@@ -147,19 +163,7 @@ std::size_t bufferLimit(const Session& s) {
     return static_cast<std::size_t>(std::clamp(s.PUFF_MAX, 0, APUFFER_SIZE - 1));
 }
 
-} // namespace
-
-std::int32_t LESEFILE(Session& s, std::int32_t S_NR) {
-    ChainReader chain(s, S_NR);
-    const std::size_t limit = bufferLimit(s);
-    std::size_t ix = 0;
-    while (!chain.ended() && ix < limit)
-        s.APUFFER[ix++] = chain.next();
-    return static_cast<std::int32_t>(ix) - 1;
-}
-
-std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
-    ChainReader chain(s, S_NR);
+template <class Reader> std::int32_t readText(Session& s, Reader& chain) {
     const std::size_t limit = bufferLimit(s);
     std::vector<std::uint8_t> text;
     if (isPacked(chain.firstBytes())) {
@@ -173,6 +177,33 @@ std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
     const auto last = static_cast<std::int32_t>(text.size()) - 1;
     KONVERT(s, last);
     return last;
+}
+
+} // namespace
+
+std::int32_t LESEFILE(Session& s, std::int32_t S_NR) {
+    ChainReader chain(s, S_NR);
+    const std::size_t limit = bufferLimit(s);
+    std::size_t ix = 0;
+    while (!chain.ended() && ix < limit)
+        s.APUFFER[ix++] = chain.next();
+    return static_cast<std::int32_t>(ix) - 1;
+}
+
+std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
+    ChainReader chain(s, S_NR);
+    return readText(s, chain);
+}
+
+std::int32_t fileFromBytes(Session& s, std::span<const std::uint8_t> bytes) {
+    const std::size_t count = std::min(bytes.size(), bufferLimit(s));
+    std::copy_n(bytes.begin(), count, s.APUFFER.begin());
+    return static_cast<std::int32_t>(count) - 1;
+}
+
+std::int32_t textFromBytes(Session& s, std::span<const std::uint8_t> bytes) {
+    BytesReader reader(bytes);
+    return readText(s, reader);
 }
 
 void KONVERT(Session& s, std::int32_t MAX_IX) {

@@ -8,6 +8,8 @@
 
 #include "core/session.h"
 
+#include <span>
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,11 @@ std::int32_t LESEFILE(Session& s, std::int32_t S_NR);
 // Reads the file as text: unpacks the packed text format (KENNUNG at the start), then
 // converts ATASCII with KONVERT. Returns the index of the last text byte.
 std::int32_t LESETEXT(Session& s, std::int32_t S_NR);
+
+// LESEFILE and LESETEXT for a file of the PC instead of a sector chain: the same limit of
+// PUFF_MAX bytes, the same unpacking and conversion.
+std::int32_t fileFromBytes(Session& s, std::span<const std::uint8_t> bytes);
+std::int32_t textFromBytes(Session& s, std::span<const std::uint8_t> bytes);
 
 // Converts APUFFER[0..MAX_IX] from ATASCII to PC text in place (EOLC becomes 13).
 void KONVERT(Session& s, std::int32_t MAX_IX);

@@ -17,18 +17,25 @@ namespace plinth {
 
 namespace {
 
-void readFile(Session& s, bool asText) {
+// A PC file's bytes in place of the sector chain of the entry I_AKT.
+using PcFile = std::optional<std::span<const std::uint8_t>>;
+
+void readFile(Session& s, bool asText, const PcFile& pcFile) {
+    if (pcFile) {
+        s.I_MAX = asText ? textFromBytes(s, *pcFile) : fileFromBytes(s, *pcFile);
+        return;
+    }
     s.SEK_NR = s.ALISTE[static_cast<std::size_t>(s.I_AKT)].SECT;
     s.I_MAX = asText ? LESETEXT(s, s.SEK_NR) : LESEFILE(s, s.SEK_NR);
 }
 
-void textView(Session& s, ViewResult& view) {
-    readFile(s, true);
+void textView(Session& s, ViewResult& view, const PcFile& pcFile) {
+    readFile(s, true, pcFile);
     view.lines = TEXT(fileBytes(s));
 }
 
-void segmentView(Session& s, bool BINFILE, ViewResult& view) {
-    readFile(s, false);
+void segmentView(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) {
+    readFile(s, false, pcFile);
     const auto file = fileBytes(s);
     ViewStart start = STARTEINGABE(file, BINFILE, s.TYP);
     view.lines =
@@ -36,8 +43,8 @@ void segmentView(Session& s, bool BINFILE, ViewResult& view) {
     view.navigation = std::move(start.navigation);
 }
 
-void segmentListing(Session& s, ViewResult& view) {
-    readFile(s, false);
+void segmentListing(Session& s, ViewResult& view, const PcFile& pcFile) {
+    readFile(s, false, pcFile);
     if (auto lines = SEGM(fileBytes(s))) {
         view.lines = std::move(*lines);
     } else {
@@ -46,8 +53,8 @@ void segmentListing(Session& s, ViewResult& view) {
     }
 }
 
-void basicListing(Session& s, ViewResult& view) {
-    readFile(s, false);
+void basicListing(Session& s, ViewResult& view, const PcFile& pcFile) {
+    readFile(s, false, pcFile);
     BasicListing listing = BASICLIST(s);
     view.lines = std::move(listing.lines);
     if (listing.end == BasicEnd::UnknownStatement) {
@@ -66,27 +73,44 @@ void directoryView(Session& s, ViewResult& view) {
     }
 }
 
-void dispatch(Session& s, bool BINFILE, ViewResult& view) {
+void dispatch(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) {
     const bool fileView = s.TYP != TYP_DIRECTORY;
-    if (fileView && (s.I_AKT < 0 || s.I_AKT >= ALISTE_SIZE)) {
+    if (fileView && !pcFile && (s.I_AKT < 0 || s.I_AKT >= ALISTE_SIZE)) {
         view.problem = ViewProblem::NoEntry;
         return;
     }
     switch (s.TYP) {
     case TYP_TEXT:
-        return textView(s, view);
+        return textView(s, view, pcFile);
     case TYP_HEXDUMP:
     case TYP_DISASSEMBLY:
-        return segmentView(s, BINFILE, view);
+        return segmentView(s, BINFILE, view, pcFile);
     case TYP_SEGMENTS:
-        return segmentListing(s, view);
+        return segmentListing(s, view, pcFile);
     case TYP_BASIC:
-        return basicListing(s, view);
+        return basicListing(s, view, pcFile);
     case TYP_DIRECTORY:
-        return directoryView(s, view);
+        if (!pcFile) return directoryView(s, view);
+        view.problem = ViewProblem::UnknownView;
+        return;
     default:
         view.problem = ViewProblem::UnknownView;
     }
+}
+
+ViewResult buildFrom(Session& s, bool BINFILE, const PcFile& pcFile) {
+    ViewResult view;
+    if (s.TYP >= TYP_TEXT && s.TYP <= TYP_DIRECTORY)
+        view.captionSuffix = std::string(TX(T_MSG, 7 + s.TYP, s.SPX));
+    try {
+        dispatch(s, BINFILE, view, pcFile);
+    } catch (const IoError& e) {
+        view.lines.clear();
+        view.navigation.reset();
+        view.problem = ViewProblem::ReadFailed;
+        view.ioStatus = e.status();
+    }
+    return view;
 }
 
 } // namespace
@@ -98,18 +122,11 @@ std::span<const std::uint8_t> fileBytes(const Session& s) {
 }
 
 ViewResult buildView(Session& s, bool BINFILE) {
-    ViewResult view;
-    if (s.TYP >= TYP_TEXT && s.TYP <= TYP_DIRECTORY)
-        view.captionSuffix = std::string(TX(T_MSG, 7 + s.TYP, s.SPX));
-    try {
-        dispatch(s, BINFILE, view);
-    } catch (const IoError& e) {
-        view.lines.clear();
-        view.navigation.reset();
-        view.problem = ViewProblem::ReadFailed;
-        view.ioStatus = e.status();
-    }
-    return view;
+    return buildFrom(s, BINFILE, std::nullopt);
+}
+
+ViewResult buildViewOfBytes(Session& s, std::span<const std::uint8_t> bytes, bool BINFILE) {
+    return buildFrom(s, BINFILE, bytes);
 }
 
 } // namespace plinth

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Times whole command-line runs against the small tools doing the same work, with hyperfine,
+# and prints the ratios as a Markdown table (the README's table). Budgets: ls and info within
+# 2x of cat on the 1040-sector image, the hex dump within 1.5x of xxd, the disassembly within
+# 1.5x of da65 on the same 32 KB.
+# Run after the README's set-up: bash bench/cli.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+cmake --build "$build" --target plinth make_cli_disk >/dev/null
+plinth="$build/src/plinth"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$build/bench/make_cli_disk" "$work"
+image="$work/cli.atr"
+code="$work/CODE.DAT"
+
+# mean seconds of one command, from hyperfine's CSV export (output goes to /dev/null)
+mean() {
+    hyperfine -N --warmup 5 --min-runs 50 --style none --export-csv "$work/t.csv" "$1" >/dev/null
+    awk -F, 'NR == 2 { print $2 }' "$work/t.csv"
+}
+
+echo "| plinth command | reference | plinth ms | reference ms | ratio | budget |"
+echo "|---|---|---|---|---|---|"
+row() {
+    local ours="$1" theirs="$2" budget="$3"
+    local a b
+    a="$(mean "$ours")"
+    b="$(mean "$theirs")"
+    awk -v o="$ours" -v t="$theirs" -v a="$a" -v b="$b" -v w="$work/" -v budget="$budget" \
+        'BEGIN { gsub(w, "", o); gsub(w, "", t); sub(/^[^ ]*\//, "", o);
+                 printf "| `%s` | `%s` | %.2f | %.2f | %.2f | %s |\n", o, t, a * 1000, b * 1000, a / b, budget }'
+}
+row "$plinth ls $image" "cat $image" "2x"
+row "$plinth info $image" "cat $image" "2x"
+row "$plinth show $image CODE.DAT --as hex" "xxd $code" "1.5x"
+row "$plinth show $image CODE.DAT --as asm" "da65 $code" "1.5x"

@@ -1,0 +1,76 @@
+#include "core/disk_tree.h"
+
+#include "core/directory.h"
+#include "core/image.h"
+
+#include <set>
+#include <utility>
+
+namespace plinth {
+
+namespace {
+
+class DirectoryStateGuard {
+  public:
+    explicit DirectoryStateGuard(Session& s)
+        : s_(s), aliste_(s.ALISTE), stapel_(s.STAPEL), stx_(s.STX), srtMax_(s.SRT_MAX) {}
+    ~DirectoryStateGuard() {
+        s_.ALISTE = std::move(aliste_);
+        s_.STAPEL = std::move(stapel_);
+        s_.STX = stx_;
+        s_.SRT_MAX = srtMax_;
+    }
+    DirectoryStateGuard(const DirectoryStateGuard&) = delete;
+    DirectoryStateGuard& operator=(const DirectoryStateGuard&) = delete;
+
+  private:
+    Session& s_;
+    decltype(Session::ALISTE) aliste_;
+    decltype(Session::STAPEL) stapel_;
+    std::int32_t stx_;
+    std::int32_t srtMax_;
+};
+
+class TreeWalk {
+  public:
+    explicit TreeWalk(Session& s) : s_(s) {}
+
+    // The entries of the directory run in STAPEL[depth].
+    std::vector<DiskTreeNode> level(int depth) {
+        walked_.insert(s_.STAPEL[static_cast<std::size_t>(depth)].SECT);
+        s_.STX = depth;
+        const std::int32_t last = ATLISTE(s_);
+        std::vector<DiskTreeNode> nodes;
+        for (std::int32_t k = 0; k <= last; ++k)
+            nodes.push_back({s_.ALISTE[static_cast<std::size_t>(k)], {}, false, 0});
+        for (DiskTreeNode& node : nodes)
+            if (node.entry.ATTR == FLAG_SUBDIR) enter(node, depth + 1);
+        return nodes;
+    }
+
+  private:
+    void enter(DiskTreeNode& node, int depth) {
+        if (depth >= STAPEL_SIZE || walked_.count(node.entry.SECT) != 0) return;
+        s_.STAPEL[static_cast<std::size_t>(depth)] =
+            SUBDIR{node.entry.NAME, node.entry.SIZE, node.entry.SECT, 0, 0};
+        node.entered = true;
+        try {
+            node.children = level(depth);
+        } catch (const IoError& e) {
+            node.ioStatus = e.status();
+        }
+    }
+
+    Session& s_;
+    std::set<std::int32_t> walked_;
+};
+
+} // namespace
+
+std::vector<DiskTreeNode> walkDiskTree(Session& s) {
+    DirectoryStateGuard guard(s);
+    s.STAPEL[0] = rootLevel();
+    return TreeWalk(s).level(0);
+}
+
+} // namespace plinth
