@@ -1,5 +1,6 @@
 #include "views/view_builder.h"
 
+#include "core/directory.h"
 #include "core/filereader.h"
 #include "core/image.h"
 #include "core/strings.h"
@@ -18,7 +19,7 @@ namespace plinth {
 namespace {
 
 void readFile(Session& s, bool asText) {
-    s.SEK_NR = s.ALISTE[static_cast<std::size_t>(s.I_AKT)].SECT;
+    selectEntry(s, s.I_AKT);
     s.I_MAX = asText ? LESETEXT(s, s.SEK_NR) : LESEFILE(s, s.SEK_NR);
 }
 
@@ -60,6 +61,7 @@ void directoryView(Session& s, ViewResult& view) {
     DirectoryListing listing = VERZEICHNIS(s);
     view.lines = std::move(listing.lines);
     view.smallFont = listing.smallFont;
+    if (listing.cut) view.problem = ViewProblem::TooLong;
     if (listing.ioStatus != 0) {
         view.problem = ViewProblem::ReadFailed;
         view.ioStatus = listing.ioStatus;

@@ -67,8 +67,7 @@ Bytes damaged(Bytes image, std::mt19937& random, int sectorSize) {
 void exercise(Session& s) {
     const std::int32_t last = s.SRT_MAX;
     for (std::int32_t k = 0; k <= last && k < ALISTE_SIZE; ++k) {
-        s.I_AKT = k;
-        s.SEK_NR = s.ALISTE[static_cast<std::size_t>(k)].SECT;
+        selectEntry(s, k);
         for (std::int32_t typ = TYP_TEXT; typ <= TYP_DIRECTORY; ++typ) {
             s.TYP = typ;
             for (const bool binary : {false, true}) {
