@@ -200,8 +200,7 @@ int findFile(Context& ctx, std::string_view name) {
         fail(ctx, "No such file: " + std::string(name));
         return -1;
     }
-    s.I_AKT = k;
-    s.SEK_NR = s.ALISTE[static_cast<std::size_t>(k)].SECT;
+    selectEntry(s, k);
     return k;
 }
 

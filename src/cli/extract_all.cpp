@@ -123,6 +123,7 @@ class Extraction {
     void file(const DiskTreeNode& node, const fs::path& path, const std::string& shown) {
         Session& s = ctx_.session;
         s.SEK_NR = node.entry.SECT;
+        s.SEK_ATTR = node.entry.ATTR;
         try {
             s.I_MAX = LESEFILE(s, s.SEK_NR);
         } catch (const IoError& e) {

@@ -16,6 +16,9 @@ bool reportProblem(Context& ctx, const ViewResult& view) {
     case ViewProblem::ReadFailed:
         fail(ctx, IO_FEHLER(view.ioStatus));
         return false;
+    case ViewProblem::TooLong:
+        fail(ctx, TX(T_MSG, 1, s.SPX));
+        return false;
     default:
         fail(ctx, "No such view");
         return false;

@@ -23,7 +23,9 @@ bool isListed(std::uint8_t flag) {
     case 0x23:
     case 0x42:
     case 0x43:
+    case 0x46: // MyDOS file with 16-bit sector links
     case 0x62:
+    case 0x66: // the same, locked
         return true;
     default:
         return false;
@@ -121,6 +123,13 @@ void openRootDirectory(Session& s) {
     s.STAPEL[0] = rootLevel();
     s.FREI = ATFREI(s);
     s.SRT_MAX = ATLISTE(s);
+}
+
+void selectEntry(Session& s, std::int32_t K) {
+    const AFILES& entry = s.ALISTE[static_cast<std::size_t>(K)];
+    s.I_AKT = K;
+    s.SEK_NR = entry.SECT;
+    s.SEK_ATTR = entry.ATTR;
 }
 
 void APUFFERCLEAR(Session& s) {

@@ -3,9 +3,10 @@
 // A directory is a run of consecutive sectors (the root: 361..368), each holding 8 entries
 // of 16 bytes in its first 128 bytes, also on double density:
 // flag, length in sectors (LE), first sector (LE), 8 name and 3 extension characters.
-// Flags 0x42 0x62 0x43 0x03 0x23 are files, 0x10 a MyDOS sub-directory whose length and
-// first sector describe its own directory run, 0x00 ends the directory, anything else
-// (deleted 0x80) is skipped. The VTOC is sector 360; its bytes 3..4 count free sectors.
+// Flags 0x42 0x62 0x43 0x03 0x23 are files, and so are MyDOS's 0x46 and 0x66, whose bit
+// 0x04 marks 16-bit sector links (core/sector_link.h); 0x10 is a MyDOS sub-directory whose
+// length and first sector describe its own directory run, 0x00 ends the directory,
+// anything else (deleted 0x80) is skipped. The VTOC is sector 360; its bytes 3..4 count free sectors.
 #pragma once
 
 #include "core/session.h"
@@ -37,6 +38,9 @@ SUBDIR rootLevel();
 // Shows the root of a freshly loaded image: STX 0 with the root as STAPEL[0], FREI from the
 // VTOC, ALISTE and SRT_MAX from the root directory. Throws IoError like ATFREI and ATLISTE.
 void openRootDirectory(Session& s);
+
+// Makes entry K (0..127) of ALISTE the file to read: I_AKT, SEK_NR and SEK_ATTR.
+void selectEntry(Session& s, std::int32_t K);
 
 // Empties NR and NAME of all 128 entries; the other fields keep their values.
 void APUFFERCLEAR(Session& s);

@@ -1,6 +1,7 @@
 #include "core/filereader.h"
 
 #include "core/image.h"
+#include "core/sector_link.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ constexpr std::uint8_t runCode = 0x7F;
 class ChainReader {
   public:
     ChainReader(Session& s, std::int32_t first)
-        : reader_(s), sector_(first), sekMax_(s.SEK_MAX), msk_(s.MSK) {
+        : reader_(s), sector_(first), sekMax_(s.SEK_MAX), format_(linkFormat(s.SEK_ATTR, s.MSK)) {
         load();
     }
 
@@ -47,8 +48,7 @@ class ChainReader {
     }
 
     void follow() {
-        const std::size_t l = data_.size();
-        sector_ = ((data_[l - 3] & msk_) << 8) | data_[l - 2];
+        sector_ = readLink(data_, format_).next;
         position_ = 0;
         ended_ = !(sector_ > 0 && sector_ < sekMax_);
     }
@@ -56,7 +56,7 @@ class ChainReader {
     WorkFileReader reader_;
     std::int32_t sector_;
     std::int32_t sekMax_;
-    std::uint8_t msk_;
+    LinkFormat format_;
     std::span<const std::uint8_t> data_;
     int count_ = 0;
     int position_ = 0;

@@ -1,9 +1,10 @@
 // Reading an Atari file along its sector chain into APUFFER.
 //
-// The last three bytes of every data sector form the link: byte L-3 bits 1..0 (all eight
-// bits with MSK 255 on disks above 1040 sectors) are the high part of the next sector,
-// byte L-2 its low byte, byte L-1 the count of data bytes from byte 0. A next sector of 0
-// or of SEK_MAX and above ends the file. A chain that loops ends at PUFF_MAX bytes.
+// The last three bytes of every data sector form the link (core/sector_link.h): the next
+// sector and the count of data bytes from byte 0. Which of the two link formats a chain
+// uses follows SEK_ATTR, the directory flag of the entry the caller took the first sector
+// from (selectEntry sets both), and the disk's MSK. A next sector of 0 or of SEK_MAX and
+// above ends the file. A chain that loops ends at PUFF_MAX bytes.
 #pragma once
 
 #include "core/session.h"

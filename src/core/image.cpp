@@ -96,6 +96,12 @@ FormatCheck checkAtr(Session& s, const std::array<std::uint8_t, atrHeaderSize>& 
     return FormatCheck::Accepted;
 }
 
+// Atari DOS 2 and MyDOS know 128- and 256-byte sectors only. Images with 512-byte sectors
+// are SpartaDOS X disks, often without the SpartaDOS mark in sector 1.
+bool hasDos2SectorSize(const Session& s) {
+    return s.SEK_LN == 128 || s.SEK_LN == 256;
+}
+
 // Copies the three 128-byte boot sectors as full 256-byte records.
 bool padBootSectors(std::ifstream& in, std::ofstream& out) {
     std::array<char, 256> record{};
@@ -200,7 +206,8 @@ FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
     std::array<std::uint8_t, atrHeaderSize> header{};
     file.read(reinterpret_cast<char*>(header.data()), atrHeaderSize);
 
-    const FormatCheck result = upperExtension(NAME) == "XFD" ? checkXfd(s) : checkAtr(s, header);
+    s.atrHeader = upperExtension(NAME) != "XFD";
+    const FormatCheck result = s.atrHeader ? checkAtr(s, header) : checkXfd(s);
     s.DD = s.SEK_LN == 256;
     if (s.SEK_MAX > 1040) s.MSK = 255;
     return result;
@@ -219,7 +226,7 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
         s.IOSTA = ioStatusFromErrno(errno, io::DiskFull);
         return;
     }
-    if (upperExtension(NAME) == "ATR") in.seekg(atrHeaderSize);
+    if (s.atrHeader) in.seekg(atrHeaderSize);
     if (s.shortBootSectors && !padBootSectors(in, out)) {
         s.IOSTA = io::NotReadable;
         return;
@@ -250,7 +257,7 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
     std::ifstream work(s.workFile, std::ios::binary);
     std::array<std::uint8_t, atrHeaderSize> first{};
     work.read(reinterpret_cast<char*>(first.data()), atrHeaderSize);
-    s.SPARTA = work.gcount() > 7 && first[7] == spartaMark;
+    s.SPARTA = (work.gcount() > 7 && first[7] == spartaMark) || !hasDos2SectorSize(s);
 }
 
 int READATSEKTOR(Session& s, std::int32_t S_NR) {

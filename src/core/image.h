@@ -66,10 +66,13 @@ enum class FormatCheck {
 // workFile to TEMPPFAD + "/atari.tmp", and creates the empty work file (status in IOSTA).
 void TMPPFAD(Session& s);
 
-// Checks the image NAME in s.pcDirectory and sets SEK_LN, SEK_MAX, DD, MSK, FGROESSE.
+// Checks the image NAME in s.pcDirectory and sets SEK_LN, SEK_MAX, DD, MSK, FGROESSE and
+// atrHeader. Every name but "*.xfd" is checked as an ATR file.
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME);
 
-// Copies the image NAME into the work file without its header; sets IOSTA and SPARTA.
+// Copies the image NAME into the work file, without its header when SEKFORMAT took it for
+// an ATR file, whatever its extension; sets IOSTA and SPARTA. SPARTA is also set for an
+// image whose sectors are neither 128 nor 256 bytes long: it holds no DOS 2 file system.
 // Call only after SEKFORMAT accepted the image.
 void LESEPCFILE(Session& s, const std::string& NAME);
 

@@ -61,7 +61,8 @@ struct Session {
     bool shortBootSectors = false; // the image file stores sectors 1..3 with 128 bytes each
     std::uint8_t MSK = 3;          // mask of a sector link's high bits: 3, or 255 above 1040
                                    // sectors (MyDOS links without the file number)
-    bool SPARTA = false;           // the copied image is a SpartaDOS disk (refused)
+    bool atrHeader = false;        // the image file starts with the 16-byte ATR header
+    bool SPARTA = false;           // a SpartaDOS disk, or one without a DOS 2 file system
     std::int64_t FGROESSE = 0;     // size of the image file in bytes
     std::int32_t IOSTA = 0;        // I/O status of the last copy or check; 0 for success
     std::string STAMMPFAD;         // home directory with a trailing '/'; set by TMPPFAD
@@ -85,6 +86,8 @@ struct Session {
     std::int32_t PUFF_MAX = 32768; // the most bytes a file fills in APUFFER
     std::int32_t SEK_NR = 0;       // first sector of the file to read; set by whoever opens
                                    // a view of it (main window, command line)
+    std::uint8_t SEK_ATTR = 0;     // directory flag of the file at SEK_NR; its bit $04
+                                   // marks MyDOS 16-bit sector links
     std::uint8_t EOLC = 155;       // the end-of-line byte of text views; the main window's
                                    // EOL field or the command line's --eol
 

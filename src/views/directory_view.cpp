@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace plinth {
 
@@ -66,11 +67,34 @@ std::int32_t readLevel(Session& s, int& ioStatus) {
     }
 }
 
-bool mayEnter(const Session& s, int depth, const AFILES& entry) {
-    if (depth + 1 >= STAPEL_SIZE) return false;
-    const auto onStack = s.STAPEL.begin() + depth + 1;
-    return std::none_of(s.STAPEL.begin(), onStack,
-                        [&](const SUBDIR& level) { return level.SECT == entry.SECT; });
+// The directory sectors the walk has read or will read, over the whole walk. A crafted disk
+// can point many sub-directory entries at the same few sectors, which would make the walk
+// fan out without end; a directory is entered only while its first sector is unwalked.
+class WalkedSectors {
+  public:
+    explicit WalkedSectors(std::int32_t SEK_MAX)
+        : walked_(static_cast<std::size_t>(std::max(SEK_MAX, 0)) + 1, false) {}
+
+    // A sector beyond the disk is never walked: entering it reports the failed read.
+    bool contains(std::int32_t sector) const {
+        return sector >= 0 && static_cast<std::size_t>(sector) < walked_.size() &&
+               walked_[static_cast<std::size_t>(sector)];
+    }
+
+    // The run that ATLISTE reads for a level: SIZE sectors from SECT, at least one.
+    void add(const SUBDIR& level) {
+        const std::int64_t end = std::min<std::int64_t>(
+            std::int64_t{level.SECT} + std::max(level.SIZE, 1), std::ssize(walked_));
+        for (std::int64_t n = std::max(level.SECT, 1); n < end; ++n)
+            walked_[static_cast<std::size_t>(n)] = true;
+    }
+
+  private:
+    std::vector<bool> walked_;
+};
+
+bool mayEnter(int depth, const AFILES& entry, const WalkedSectors& walked) {
+    return depth + 1 < STAPEL_SIZE && !walked.contains(entry.SECT);
 }
 
 std::string freeSectorsLine(Session& s) {
@@ -83,19 +107,26 @@ DirectoryListing VERZEICHNIS(Session& s) {
     DirectoryStateGuard guard(s);
     DirectoryListing listing;
     s.STAPEL[0] = rootLevel();
+    WalkedSectors walked(s.SEK_MAX);
+    walked.add(s.STAPEL[0]);
     std::size_t longest = 0;
     int depth = 0;
-    while (depth >= 0) {
+    while (depth >= 0 && !listing.cut) {
         s.STX = depth;
         const std::int32_t last = readLevel(s, listing.ioStatus);
         bool entered = false;
         for (std::int32_t i = s.STAPEL[depth].J_AKT; i <= last && !entered; ++i) {
+            if (listing.lines.size() == DIRECTORY_VIEW_MAX_LINES) {
+                listing.cut = true;
+                break;
+            }
             const AFILES& entry = s.ALISTE[static_cast<std::size_t>(i)];
             listing.lines.push_back(entryLine(entry, depth));
             longest = std::max(longest, listing.lines.back().size());
-            if (entry.ATTR == FLAG_SUBDIR && mayEnter(s, depth, entry)) {
+            if (entry.ATTR == FLAG_SUBDIR && mayEnter(depth, entry, walked)) {
                 s.STAPEL[depth].J_AKT = i + 1;
                 s.STAPEL[depth + 1] = SUBDIR{entry.NAME, entry.SIZE, entry.SECT, 0, 0};
+                walked.add(s.STAPEL[depth + 1]);
                 entered = true;
             }
         }

@@ -1,5 +1,6 @@
 #include "views/view_builder.h"
 
+#include "core/directory.h"
 #include "core/filereader.h"
 #include "core/image.h"
 #include "core/strings.h"
@@ -25,7 +26,7 @@ void readFile(Session& s, bool asText, const PcFile& pcFile) {
         s.I_MAX = asText ? textFromBytes(s, *pcFile) : fileFromBytes(s, *pcFile);
         return;
     }
-    s.SEK_NR = s.ALISTE[static_cast<std::size_t>(s.I_AKT)].SECT;
+    selectEntry(s, s.I_AKT);
     s.I_MAX = asText ? LESETEXT(s, s.SEK_NR) : LESEFILE(s, s.SEK_NR);
 }
 
@@ -67,6 +68,7 @@ void directoryView(Session& s, ViewResult& view) {
     DirectoryListing listing = VERZEICHNIS(s);
     view.lines = std::move(listing.lines);
     view.smallFont = listing.smallFont;
+    if (listing.cut) view.problem = ViewProblem::TooLong;
     if (listing.ioStatus != 0) {
         view.problem = ViewProblem::ReadFailed;
         view.ioStatus = listing.ioStatus;

@@ -25,6 +25,8 @@ enum class ViewProblem {
     UnknownView,      // a TYP this build has no view for
     UnknownStatement, // the BASIC listing stopped at an unknown statement token: the lines so
                       // far, and unknownStatementMessage(basicErrorLine) for the error box
+    TooLong,          // the directory view stopped at its line bound: the lines so far, and
+                      // the warning T_MSG[1] "Text too long !"
 };
 
 struct ViewResult {

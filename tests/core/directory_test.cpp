@@ -42,6 +42,18 @@ TEST_F(ImageTest, FlagsDecideWhatIsListed) {
     EXPECT_EQ(s.ALISTE[5].ATTR, 0x10);
 }
 
+// MyDOS marks files with 16-bit sector links by bit 0x04: listed like 0x42 and 0x62.
+TEST_F(ImageTest, MyDosWideLinkFilesAreListed) {
+    Disk disk = Disk::enhancedDensity();
+    const std::uint8_t flags[] = {0x46, 0x66, 0x84, 0x42};
+    for (int i = 0; i < 4; ++i) disk.setEntry(361, i, entry(flags[i], "FILE    DAT"));
+    ASSERT_EQ(loadAndList(disk), 2);
+    EXPECT_EQ(s.ALISTE[0].ATTR, 0x46);
+    EXPECT_EQ(s.ALISTE[0].NAME, "FILE    .DAT");
+    EXPECT_EQ(s.ALISTE[1].ATTR, 0x66);
+    EXPECT_EQ(s.ALISTE[2].ATTR, 0x42);
+}
+
 TEST_F(ImageTest, ZeroFlagEndsTheWholeWalk) {
     Disk disk = Disk::singleDensity();
     disk.setEntry(361, 0, entry(0x42, "A       COM"));

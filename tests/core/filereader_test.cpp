@@ -1,4 +1,5 @@
 #include "core/filereader.h"
+#include "core/sector_link.h"
 #include "image_fixture.h"
 
 #include <fstream>
@@ -37,6 +38,40 @@ TEST_F(ImageTest, ReadsAChainAcrossSectors) {
     const std::int32_t last = LESEFILE(s, first);
     EXPECT_EQ(last, 999);
     EXPECT_EQ(buffer(s, last), data);
+}
+
+// MyDOS writes 16-bit links (flag bit 0x04) on disks above 1023 sectors: a chain through
+// sectors 1024 and up reads whole, and the high link byte is not taken for a file number.
+TEST_F(ImageTest, MyDosWideLinksReachTheTopOfAnEnhancedDisk) {
+    Disk disk = Disk::enhancedDensity();
+    disk.addFile("FILLER.DAT", std::string(1010 * 125, 'f'), 0x46);
+    std::string data;
+    for (int i = 0; i < 2000; ++i) data += static_cast<char>('a' + i % 26);
+    const int first = disk.addFile("TOP.TXT", data, 0x66);
+    ASSERT_GT(first, 1000);
+    loadAndList(disk);
+    ASSERT_EQ(s.ALISTE[1].NAME, "TOP     .TXT");
+    selectEntry(s, 1);
+    EXPECT_EQ(s.SEK_NR, first);
+    const std::int32_t last = LESEFILE(s, s.SEK_NR);
+    EXPECT_EQ(buffer(s, last), data);
+    EXPECT_EQ(LESETEXT(s, s.SEK_NR), 1999);
+}
+
+TEST(SectorLink, FileNumberOrWideByFlagAndDisk) {
+    std::uint8_t sector[128] = {};
+    sector[125] = 0x17; // file number 5, high bits 3
+    sector[126] = 0x10;
+    sector[127] = 99;
+    const SectorLink narrow = readLink(sector, linkFormat(0x42, 3));
+    EXPECT_EQ(narrow.next, 0x310);
+    EXPECT_EQ(narrow.fileNumber, 5);
+    EXPECT_EQ(narrow.count, 99);
+    for (const LinkFormat wide : {linkFormat(0x46, 3), linkFormat(0x66, 3), linkFormat(0x42, 255)}) {
+        const SectorLink link = readLink(sector, wide);
+        EXPECT_EQ(link.next, 0x1710);
+        EXPECT_EQ(link.fileNumber, -1);
+    }
 }
 
 TEST_F(ImageTest, CountZeroStillDeliversTheFirstByte) {

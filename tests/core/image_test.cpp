@@ -154,6 +154,28 @@ TEST_F(ImageTest, SpartaDosMarkIsByteSevenOfSectorOne) {
     EXPECT_TRUE(s.SPARTA);
 }
 
+// DOS 2 knows 128- and 256-byte sectors only; a 512-byte image (SpartaDOS X, often without
+// the mark) is refused like a SpartaDOS disk.
+TEST_F(ImageTest, FiveHundredTwelveByteSectorsAreNoDos2Disk) {
+    ASSERT_EQ(load("sdx.atr", atrHeader(5760, 512, 92160)), FormatCheck::Accepted);
+    EXPECT_TRUE(s.SPARTA);
+    ASSERT_EQ(load("dos2.atr", Disk::singleDensity().atr()), FormatCheck::Accepted);
+    EXPECT_FALSE(s.SPARTA);
+}
+
+// The header decides, not the name: an ATR file called "*.img" or "*.dsk" is read as ATR.
+TEST_F(ImageTest, AtrUnderAnotherExtensionDropsItsHeader) {
+    Disk disk = Disk::singleDensity();
+    disk.addFile("HELLO.TXT", "hello");
+    for (const char* name : {"disk.img", "disk.dsk", "DISK.Atr"}) {
+        ASSERT_EQ(load(name, disk.atr()), FormatCheck::Accepted) << name;
+        openRootDirectory(s);
+        ASSERT_EQ(s.SRT_MAX, 0) << name;
+        EXPECT_EQ(s.ALISTE[0].NAME, "HELLO   .TXT") << name;
+        EXPECT_EQ(s.FREI, disk.freeSectors()) << name;
+    }
+}
+
 TEST_F(ImageTest, DeletingTheWorkFileToleratesAbsence) {
     ASSERT_EQ(load("a.atr", Disk::singleDensity().atr()), FormatCheck::Accepted);
     LOESCHETEMP(s);

@@ -7,6 +7,7 @@
 #include "diskwriter/diskwriter.h"
 #include "support/tempdir.h"
 #include "views/basic/basic_listing.h"
+#include "views/directory_view.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"
 #include "views/segments.h"
@@ -63,28 +64,85 @@ Bytes damaged(Bytes image, std::mt19937& random, int sectorSize) {
     return image;
 }
 
-// Builds every view of every entry of the level shown, then of its sub-directories.
-void exercise(Session& s) {
+bool startsBinaryLoad(std::span<const std::uint8_t> file) {
+    return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFF;
+}
+
+// What a file view must give, however damaged its bytes: lines within their bounds.
+void checkFileView(std::int32_t typ, std::span<const std::uint8_t> file,
+                   const std::vector<std::string>& lines) {
+    switch (typ) {
+    case TYP_TEXT:
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 80u);
+        break;
+    case TYP_HEXDUMP:
+        EXPECT_LE(lines.size(), file.size() / 16 + 2);
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), 80u);
+        break;
+    case TYP_DISASSEMBLY:
+        EXPECT_LE(lines.size(), file.size() + 2);
+        break;
+    case TYP_BASIC:
+        EXPECT_LE(lines.size(), file.size() / 6 + 1) << "a listed line takes six bytes at least";
+        break;
+    default:
+        break;
+    }
+}
+
+// What any view of a damaged disk must give: a defined outcome, the read failure reported
+// with its status, lines within their bounds. Returns true for a view built without problem.
+bool checkView(const Session& s, const ViewResult& view) {
+    EXPECT_NE(view.problem, ViewProblem::NoEntry);
+    EXPECT_NE(view.problem, ViewProblem::UnknownView);
+    if (view.problem == ViewProblem::ReadFailed) {
+        EXPECT_NE(view.ioStatus, 0);
+        if (s.TYP != TYP_DIRECTORY) {
+            EXPECT_TRUE(view.lines.empty());
+        }
+        return false;
+    }
+    if (s.TYP == TYP_DIRECTORY) {
+        EXPECT_GE(view.lines.size(), 2u) << "the empty line and the free sectors close it";
+        EXPECT_LE(view.lines.size(), DIRECTORY_VIEW_MAX_LINES + 2);
+        return view.problem == ViewProblem::None;
+    }
+    EXPECT_GE(s.I_MAX, -1);
+    EXPECT_LT(s.I_MAX, s.PUFF_MAX);
+    const auto file = fileBytes(s);
+    if (s.TYP == TYP_SEGMENTS) {
+        EXPECT_EQ(view.problem == ViewProblem::NotBinaryLoad, !startsBinaryLoad(file));
+    }
+    checkFileView(s.TYP, file, view.lines);
+    return view.problem == ViewProblem::None;
+}
+
+// Builds every view of every entry of the root directory; returns how many came out whole.
+int exercise(Session& s) {
+    int whole = 0;
     const std::int32_t last = s.SRT_MAX;
     for (std::int32_t k = 0; k <= last && k < ALISTE_SIZE; ++k) {
-        s.I_AKT = k;
-        s.SEK_NR = s.ALISTE[static_cast<std::size_t>(k)].SECT;
         for (std::int32_t typ = TYP_TEXT; typ <= TYP_DIRECTORY; ++typ) {
-            s.TYP = typ;
             for (const bool binary : {false, true}) {
-                try {
-                    buildView(s, binary);
-                } catch (const IoError&) {
-                }
+                s.I_AKT = k;
+                s.TYP = typ;
+                ViewResult view;
+                EXPECT_NO_THROW(view = buildView(s, binary));
+                whole += checkView(s, view) ? 1 : 0;
             }
         }
     }
+    return whole;
 }
 
 } // namespace
 
-TEST(DamagedImages, NoReaderOrViewCrashes) {
+TEST(DamagedImages, EveryViewGivesADefinedBoundedResult) {
     testsupport::TempDir dir;
+    int loaded = 0;
+    int whole = 0;
     std::mt19937 random(1983);
     for (const auto& [sectors, size] : {std::pair{720, 128}, {720, 256}, {1440, 256}}) {
         const Bytes pristine = sampleDisk(sectors, size).atr();
@@ -96,18 +154,25 @@ TEST(DamagedImages, NoReaderOrViewCrashes) {
             diskwriter::writeFile(dir.file("d.atr"), damaged(pristine, random, size));
             if (SEKFORMAT(s, "d.atr") != FormatCheck::Accepted) continue;
             LESEPCFILE(s, "d.atr");
+            ASSERT_EQ(s.IOSTA, io::Ok);
             try {
                 openRootDirectory(s);
-            } catch (const IoError&) {
+            } catch (const IoError& e) {
+                EXPECT_EQ(e.status(), io::NotReadable);
                 continue;
             }
-            exercise(s);
+            EXPECT_GE(s.SRT_MAX, -1);
+            EXPECT_LT(s.SRT_MAX, ALISTE_SIZE);
+            ++loaded;
+            whole += exercise(s);
         }
     }
-    SUCCEED();
+    // The damage is light enough that most disks still load and most views still build.
+    EXPECT_GT(loaded, 60);
+    EXPECT_GT(whole, 1000);
 }
 
-TEST(DamagedFiles, RandomBytesThroughEveryFileView) {
+TEST(DamagedFiles, RandomBytesGiveBoundedViews) {
     std::mt19937 random(800);
     for (int round = 0; round < 400; ++round) {
         Bytes file(random() % 3000);
@@ -115,21 +180,32 @@ TEST(DamagedFiles, RandomBytesThroughEveryFileView) {
             b = static_cast<std::uint8_t>(random());
         if (round % 2 == 0 && file.size() > 2) file[0] = file[1] = 0xFF;
         if (round % 3 == 0 && file.size() > 14) file[0] = file[1] = 0; // a BASIC header
-        BASICLIST(file);
-        TEXT(file);
-        SEGM(file);
+        const BasicListing listing = BASICLIST(file);
+        EXPECT_NE(listing.end, BasicEnd::None) << "every listing says why it ended";
+        checkFileView(TYP_BASIC, file, listing.lines);
+        checkFileView(TYP_TEXT, file, TEXT(file));
+        EXPECT_EQ(SEGM(file).has_value(), startsBinaryLoad(file));
         for (std::int32_t typ : {TYP_HEXDUMP, TYP_DISASSEMBLY}) {
             const ViewStart start = STARTEINGABE(file, true, typ);
-            if (typ == TYP_HEXDUMP)
-                HEXDUMP(file, start.position);
-            else
-                ASSEMBL(file, start.position);
+            if (start.navigation) {
+                EXPECT_TRUE(startsBinaryLoad(file));
+            }
+            checkFileView(typ, file,
+                          typ == TYP_HEXDUMP ? HEXDUMP(file, start.position)
+                                             : ASSEMBL(file, start.position));
             if (!start.navigation) continue;
             const SegmentTable& table = start.navigation->table;
-            newStartAddress(file, table, typ,
-                            "$" + DEZTOHEX(static_cast<std::uint16_t>(random()), 4));
-            selectSegment(file, table, static_cast<int>(random() % 200) - 50);
+            EXPECT_LE(table.SEG_MAX(), SEGMENT_LIMIT);
+            const SegmentPage typed = newStartAddress(
+                file, table, typ, "$" + DEZTOHEX(static_cast<std::uint16_t>(random()), 4));
+            EXPECT_GE(typed.segment, 1);
+            EXPECT_LE(typed.segment, std::max(table.SEG_MAX(), 1));
+            checkFileView(typ, file, typed.lines);
+            const SegmentPage chosen =
+                selectSegment(file, table, static_cast<int>(random() % 200) - 50);
+            EXPECT_GE(chosen.segment, 1);
+            EXPECT_LE(chosen.segment, std::max(table.SEG_MAX(), 1));
+            checkFileView(TYP_HEXDUMP, file, chosen.lines);
         }
     }
-    SUCCEED();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,58 @@ TEST_F(DirectoryViewTest, StopsDescendingAtTheSixteenthLevel) {
     ASSERT_EQ(listing.lines.size(), 16u + 2u);
     EXPECT_TRUE(listing.smallFont);
     EXPECT_EQ(listing.lines[15].find("+- D"), 14u * 5 + 2);
+}
+
+// A raw sub-directory entry of a one-sector directory at sector first.
+std::array<std::uint8_t, 16> subDirectory(int first, int size = 1) {
+    return {0x10, static_cast<std::uint8_t>(size), 0, static_cast<std::uint8_t>(first),
+            static_cast<std::uint8_t>(first >> 8), 'D', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+            ' ', ' '};
+}
+
+// Eight entries on every level point at the next level: each directory is entered once, the
+// other seven entries that point at it are listed only, so the walk cannot fan out.
+TEST_F(DirectoryViewTest, EntersEveryDirectorySectorOnceInTheWholeWalk) {
+    Disk disk = Disk::singleDensity();
+    const int levels[] = {ROOT_DIR_SECTOR, 400, 401, 402};
+    for (int level = 0; level < 3; ++level)
+        for (int slot = 0; slot < 8; ++slot)
+            disk.setEntry(levels[level], slot, subDirectory(levels[level + 1]));
+    const DirectoryListing listing = walk(disk);
+    ASSERT_EQ(listing.lines.size(), 3u * 8 + 2);
+    EXPECT_EQ(listing.lines[0].find("D"), 0u);
+    EXPECT_EQ(listing.lines[1].find("+- D"), 2u);
+    EXPECT_EQ(listing.lines[2].find("+- D"), 7u);
+    EXPECT_EQ(listing.lines[3].find("+- D"), 7u) << "listed, not entered again";
+    EXPECT_FALSE(listing.cut);
+}
+
+// Distinct directories can still hold more entries than any real disk; the view stops at its
+// bound and says so.
+TEST_F(DirectoryViewTest, StopsAtTheLineBound) {
+    Disk disk(10000, 128);
+    std::array<std::uint8_t, 16> file = subDirectory(4);
+    file[0] = 0x42;
+    int next = 600;
+    for (int outer = 0; outer < 64; ++outer) {
+        const int middle = next;
+        next += 16;
+        disk.setEntry(ROOT_DIR_SECTOR, outer, subDirectory(middle, 16));
+        for (int slot = 0; slot < 128; ++slot) {
+            if (slot < 8) {
+                disk.setEntry(middle, slot, subDirectory(next, 16));
+                for (int leaf = 0; leaf < 128; ++leaf)
+                    disk.setEntry(next, leaf, file);
+                next += 16;
+            } else {
+                disk.setEntry(middle, slot, subDirectory(ROOT_DIR_SECTOR, 8));
+            }
+        }
+    }
+    ASSERT_LT(next, 10000);
+    const DirectoryListing listing = walk(disk);
+    EXPECT_TRUE(listing.cut);
+    EXPECT_EQ(listing.lines.size(), DIRECTORY_VIEW_MAX_LINES + 2);
 }
 
 TEST_F(DirectoryViewTest, UnreadableSubDirectoryIsListedEmpty) {

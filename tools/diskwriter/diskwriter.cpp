@@ -14,6 +14,7 @@ constexpr int directorySectors = 8;
 constexpr int entrySize = 16;
 constexpr int entriesPerSector = 8; // the first 128 bytes of a directory sector, any density
 constexpr int bitmapStart = 10;
+constexpr std::uint8_t wideLinksFlag = 0x04; // MyDOS: the file's links are 16-bit numbers
 
 // "NAME.EXT" as the 11 blank-padded bytes of a directory entry.
 std::string rawName(std::string_view name) {
@@ -110,8 +111,9 @@ int Disk::addFile(std::string_view name, std::span<const std::uint8_t> data, std
                                                     data.size() - std::min(from, data.size()));
         std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(from), n, s.begin());
         const int next = i + 1 < count ? chain[static_cast<std::size_t>(i + 1)] : 0;
-        const int fileNumber = sectorCount_ > 1040 ? 0 : (slot << 2);
-        s[s.size() - 3] = static_cast<std::uint8_t>(fileNumber | (next >> 8));
+        const bool wideLinks = sectorCount_ > 1040 || (flag & wideLinksFlag) != 0;
+        const int high = wideLinks ? next >> 8 : (slot << 2) | (next >> 8);
+        s[s.size() - 3] = static_cast<std::uint8_t>(high);
         s[s.size() - 2] = static_cast<std::uint8_t>(next);
         s[s.size() - 1] = static_cast<std::uint8_t>(n);
     }

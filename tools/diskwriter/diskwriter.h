@@ -4,8 +4,9 @@
 // byte 10, a set bit = free sector) and an empty root directory in 361..368. Files are
 // written as real sector chains: the last three bytes of each data sector hold the file
 // number (directory slot) in bits 7..2 of byte L-3, the next sector in bits 1..0 of L-3
-// and byte L-2, and the data count in byte L-1. On disks above 1040 sectors the whole
-// byte L-3 is the high byte of the next sector.
+// and byte L-2, and the data count in byte L-1. On disks above 1040 sectors, and for a
+// file whose flag has bit 0x04 (MyDOS's 0x46 and 0x66, used on disks above 1023 sectors),
+// the whole byte L-3 is the high byte of the next sector and there is no file number.
 #pragma once
 
 #include <cstdint>

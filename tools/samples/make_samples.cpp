@@ -6,6 +6,8 @@
 //                  BASIC programs
 //   enhanced.atr   DOS 2.5 enhanced density (1040 sectors)
 //   mydos_dd.atr   MyDOS double density with sub-directories two levels deep
+//   mydos_ed.atr   MyDOS enhanced density: files with 16-bit sector links, the last ones
+//                  above sector 1023
 //   dos25.xfd      headerless XFD image
 //   sparta.atr     a SpartaDOS boot sector: refused by the program
 //   damaged.atr    a header promising more sectors than the file holds
@@ -157,6 +159,19 @@ Disk mydosDouble() {
     return disk;
 }
 
+// MyDOS writes every file of a disk above 1023 sectors with 16-bit links and marks it with
+// flag 0x46 (0x66 locked). The big file pushes the ones after it above sector 1023, where
+// only the 16-bit links reach.
+Disk mydosEnhanced() {
+    Disk disk = Disk::enhancedDensity();
+    disk.addFile("DOS.SYS", samples::sampleProgram(), 0x66);
+    disk.addFile("HELLO.COM", samples::sampleProgram(), 0x46);
+    disk.addFile("BIGDATA.DAT", Bytes(1000 * 125, 0xAA), 0x46);
+    disk.addFile("NOTES.TXT", atascii(briefText), 0x66);
+    disk.addFile("SCORES.DAT", scores(), 0x46);
+    return disk;
+}
+
 Disk dos25() {
     Disk disk = Disk::singleDensity();
     disk.addFile("HELLO.COM", samples::sampleProgram());
@@ -202,6 +217,7 @@ int main(int argc, char** argv) {
         diskwriter::writeFile(dir + "/dos20.atr", dos20().atr());
         diskwriter::writeFile(dir + "/enhanced.atr", enhanced().atr());
         diskwriter::writeFile(dir + "/mydos_dd.atr", mydosDouble().atr());
+        diskwriter::writeFile(dir + "/mydos_ed.atr", mydosEnhanced().atr());
         diskwriter::writeFile(dir + "/dos25.xfd", dos25().xfd());
         diskwriter::writeFile(dir + "/sparta.atr", sparta());
         diskwriter::writeFile(dir + "/damaged.atr", damaged());

@@ -3,6 +3,7 @@
 // colours, help and About.
 #include "shell/ui/mainwindow.h"
 
+#include "core/directory.h"
 #include "core/filereader.h"
 #include "core/image.h"
 #include "core/strings.h"
@@ -27,8 +28,7 @@ void THauptForm::showView(int typ) {
     if (typ != TYP_DIRECTORY) {
         const int K = AtariList->selectedRow();
         if (K < 0) return;
-        s.I_AKT = K;
-        s.SEK_NR = s.ALISTE[K].SECT;
+        selectEntry(s, K);
     }
     s.TYP = typ;
     NEWCHILD();
@@ -41,8 +41,7 @@ void THauptForm::showView(int typ) {
 void THauptForm::showPictureView(std::uint8_t mode, std::int32_t typ) {
     const int K = AtariList->selectedRow();
     if (K < 0) return;
-    s.I_AKT = K;
-    s.SEK_NR = s.ALISTE[K].SECT;
+    selectEntry(s, K);
     s.MODE = mode;
     s.TYP = typ;
     NEWCHILD2();
@@ -53,8 +52,7 @@ void THauptForm::MenuItemDiskEditClick() {
     if (s.AAKTIV) {
         const int K = AtariList->selectedRow();
         if (K < 0) return;
-        s.I_AKT = K;
-        s.SEK_NR = s.ALISTE[K].SECT;
+        selectEntry(s, K);
         s.MODE = 1;
         NEWCHILD1();
         AtariList->setFocus();
@@ -77,8 +75,7 @@ void THauptForm::MenuItemDiskEditClick() {
 void THauptForm::MenuItemFileCopyClick() {
     const int K = AtariList->selectedRow();
     if (K < 0) return;
-    s.I_AKT = K;
-    s.SEK_NR = s.ALISTE[K].SECT;
+    selectEntry(s, K);
     s.I_MAX = LESEFILE(s, s.SEK_NR);
     if (s.I_MAX == s.PUFF_MAX - 1) {
         PIEP();

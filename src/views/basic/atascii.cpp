@@ -8,7 +8,6 @@ std::uint8_t ATASCII(std::uint8_t Z) {
     Z &= 0x7F;
     if (Z < 0x20) Z = GZ[Z];
     if (Z > 0x7A) Z = SZ[Z - 0x7B];
-    if (Z == '<') Z = 0x11;
     return Z;
 }
 

@@ -9,8 +9,8 @@
 namespace plinth {
 
 // Inverse video is dropped; graphics characters $00-$1F and $7B-$7F become the PC display
-// byte closest to their glyph; every "<", also one that was typed as such, becomes $11, the
-// left-pointing triangle.
+// byte closest to their glyph: $7E, the delete arrow, becomes $11, the left-pointing
+// triangle. A typed "<" stays "<".
 std::uint8_t ATASCII(std::uint8_t Z);
 
 } // namespace plinth

@@ -19,6 +19,10 @@ constexpr std::uint8_t FIRST_VARIABLE = 0x80;
 constexpr std::uint8_t ATASCII_EOL = 0x9B;
 constexpr int LINE_HEADER = 5;
 constexpr int SHORTEST_LINE = 6; // header and the end-of-line token
+// Names are kept whole: BASIC takes a name as long as its 128-byte input line allows. A
+// longer one comes from a damaged table and is cut here, so that a line of 250 variable
+// tokens stays a line and not megabytes.
+constexpr std::size_t LONGEST_NAME = 255;
 
 } // namespace
 
@@ -51,7 +55,7 @@ void BasicLister::LESEVARLISTE() {
         do {
             A = file_[static_cast<std::size_t>(IX++)];
             const char B = static_cast<char>(A & 0x7F);
-            if ((B > '/' || B == '$') && VNAM.size() < 8) VNAM += B;
+            if ((B > '/' || B == '$') && VNAM.size() < LONGEST_NAME) VNAM += B;
         } while ((A & 0x80) == 0 && IX < end);
         VARTAB[VNUM++] = std::move(VNAM);
     }

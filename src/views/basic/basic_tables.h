@@ -159,6 +159,6 @@ constexpr std::array<std::uint8_t, 32> GZ = {
 };
 
 // ATASCII $7B-$7F: spade, bar, clear-screen arrow, back-space arrow, tab arrow.
-constexpr std::array<std::uint8_t, 5> SZ = {0x08, 0x7C, 0x0B, 0x3C, 0x3E};
+constexpr std::array<std::uint8_t, 5> SZ = {0x08, 0x7C, 0x0B, 0x11, 0x3E};
 
 } // namespace plinth

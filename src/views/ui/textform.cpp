@@ -296,6 +296,9 @@ void TTextForm::reportProblem(const ViewResult& view) {
     case ViewProblem::UnknownStatement:
         dialogs.error(this, QString::fromStdString(unknownStatementMessage(view.basicErrorLine)));
         break;
+    case ViewProblem::TooLong:
+        dialogs.warning(this, text(T_MSG, 1, s));
+        break;
     case ViewProblem::None:
     case ViewProblem::NoEntry:
     case ViewProblem::UnknownView:

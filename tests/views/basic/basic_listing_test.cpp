@@ -167,7 +167,7 @@ TEST(NameTable, LongNamesAndArraysAndStrings) {
     BasicLister lister(file);
     lister.LESEHEADER();
     lister.LESEVARLISTE();
-    EXPECT_EQ(lister.VARTAB[0], "ABCDEFGH");
+    EXPECT_EQ(lister.VARTAB[0], "ABCDEFGHIJ");
     EXPECT_EQ(lister.VARTAB[1], "B");
     EXPECT_EQ(lister.VARTAB[2], "NAME$");
     EXPECT_EQ(lister.VARTAB[3], "");

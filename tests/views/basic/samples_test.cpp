@@ -1,3 +1,4 @@
+#include "basic_tokenizer/tokenizer.h"
 #include "samples/basic_samples.h"
 #include "views/basic/basic_listing.h"
 
@@ -15,14 +16,13 @@ const samples::BasicSample& sample(const std::string& name) {
 }
 
 // The whole listing, graphics characters as display bytes: $11 shows as a blank, $12 as $06,
-// $05 as $02, inverse "SAMPLE" as plain text, every "<" of the first statement's text as $11.
+// $05 as $02, inverse "SAMPLE" as plain text, a typed "<" as itself.
 // The REM after ":" in line 190 keeps its spade $7B unconverted.
 TEST(BasicSamples, DemoListsAsAnAtariUserReadsIt) {
     const plinth::BasicListing listing = plinth::BASICLIST(sample("DEMO.BAS").bytes);
     const Lines expected = {
         "10 REM \x20\x06\x06\x06 SEKTORWERK DEMO \x06\x06\x06\x02",
-        "20 REM SAMPLE \x11"
-        "1> \x08`\x0C\x07",
+        "20 REM SAMPLE <1> \x08`\x0C\x07",
         "30 DIM NAME$(20),SCORE(5),T$(3)",
         "40 GRAPHICS 0:SETCOLOR 2,9,4",
         "50 PRINT \"HELLO FROM ATARI BASIC\"",
@@ -32,7 +32,7 @@ TEST(BasicSamples, DemoListsAsAnAtariUserReadsIt) {
         "90 NAME$=\"PLAYER\":PRINT NAME$;\" HAS \";SCORE(1)",
         "100 IF SCORE(2)>20 THEN 120",
         "110 PRINT \"LOW\"",
-        "120 IF SCORE(3)<4 THEN PRINT \"SMALL \x11\":GOTO 140",
+        "120 IF SCORE(3)<4 THEN PRINT \"SMALL <\":GOTO 140",
         "130 ? \"BIG\";",
         "140 ON INT(RND(0)*3)+1GOTO 150,160,170",
         "150 PRINT \"ONE\":GOTO 180",
@@ -64,6 +64,21 @@ TEST(BasicSamples, PlainProgramsListAsTyped) {
             if (line.back() == ' ') line.pop_back();
         EXPECT_EQ(listed, typed) << name;
     }
+}
+
+// Real programs use names longer than eight characters and "<" in their texts; both list
+// exactly as typed.
+TEST(BasicSamples, LongNamesAndLessThanListAsTyped) {
+    const Lines typed = {
+        "10 DIM FILENAME$(15),HIGHSCORE(3)",
+        "20 FILENAME$=\"D:<NEW>\":HIGHSCORE(1)=0",
+        "30 IF HIGHSCORE(1)<10 THEN PRINT \"A<B\";FILENAME$",
+        "40 REM IF A<B",
+    };
+    std::string text;
+    for (const std::string& line : typed)
+        text += line + "\n";
+    EXPECT_EQ(plinth::BASICLIST(basic_tokenizer::tokenize(text)).lines, typed);
 }
 
 } // namespace
