@@ -1,6 +1,7 @@
 // plinth get --all: a whole disk into a folder, hostile names and all.
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
+#include "support/raw_entry.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +17,6 @@ using testsupport::runPlinth;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::uint8_t> rawEntry(std::uint8_t flag, int sectors, int first,
-                                   std::string_view name11) {
-    std::vector<std::uint8_t> raw{
-        flag, static_cast<std::uint8_t>(sectors & 0xFF), static_cast<std::uint8_t>(sectors >> 8),
-        static_cast<std::uint8_t>(first & 0xFF), static_cast<std::uint8_t>(first >> 8)};
-    raw.insert(raw.end(), name11.begin(), name11.end());
-    return raw;
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "sector/writeback.h"
 #include "widgets/dialogs.h"
 #include "widgets/iconcanvas.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
 
 #include <QAction>
@@ -28,7 +29,6 @@ namespace plinth {
 namespace {
 
 constexpr int TOOLBAR_HEIGHT = 38;
-const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
 const QString NOT_SHOWN = QStringLiteral("---");
 
 QAction* command(QWidget* owner, const QIcon& icon, const QKeySequence& shortcut = {}) {
@@ -198,7 +198,7 @@ void TEditForm::showEvent(QShowEvent* event) {
 
 void TEditForm::FormActivate() {
     if (!placed_ && parentWidget() != nullptr) {
-        move(parentWidget()->pos() + OFFSET_FROM_MAIN_WINDOW);
+        placeBesideMainWindow(*this, *parentWidget());
         placed_ = true;
     }
     SPRACHEEINSTELLEN();
