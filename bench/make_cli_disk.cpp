@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     diskwriter::Disk disk = diskwriter::Disk::enhancedDensity();
     disk.addFile("CODE.DAT", code);
     for (int i = 1; i < 64; ++i)
-        disk.addFile("FILE" + std::to_string(i) + ".TXT", std::string(200 * i, 'x'));
+        disk.addFile("FILE" + std::to_string(i) + ".TXT", std::string(16 * i, 'x'));
     diskwriter::writeFile(folder + "/cli.atr", disk.atr());
     diskwriter::writeFile(folder + "/CODE.DAT", code);
     return 0;
