@@ -3,6 +3,7 @@
 #include "cli/cli.h"
 #include "core/image.h"
 #include "diskwriter/diskwriter.h"
+#include "run_plinth.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +19,8 @@ using diskwriter::Disk;
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result runPlinth(std::vector<std::string> args) {
-    args.insert(args.begin(), "plinth");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    std::ostringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int code = plinth::cli::run(static_cast<int>(argv.size()), argv.data());
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    return {code, out.str(), err.str()};
-}
+using Result = testsupport::PlinthResult;
+using testsupport::runPlinth;
 
 Bytes readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
