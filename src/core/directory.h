@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace plinth {
 
@@ -48,5 +49,32 @@ void APUFFERCLEAR(Session& s);
 // 'DOS     .SYS   37  $0004': the 12-character NAME, SIZE in 5 columns, "  $", SECT in
 // four hex digits.
 std::string atariListLine(const AFILES& entry);
+
+// A walk over sub-directories borrows the session's list state (ALISTE, STAPEL, STX,
+// SRT_MAX, I_AKT); this puts it back when the walk ends, however it ends, so the main
+// window's list stays valid.
+class DirectoryStateGuard {
+  public:
+    explicit DirectoryStateGuard(Session& s)
+        : s_(s), aliste_(s.ALISTE), stapel_(s.STAPEL), stx_(s.STX), srtMax_(s.SRT_MAX),
+          iAkt_(s.I_AKT) {}
+    ~DirectoryStateGuard() {
+        s_.ALISTE = std::move(aliste_);
+        s_.STAPEL = std::move(stapel_);
+        s_.STX = stx_;
+        s_.SRT_MAX = srtMax_;
+        s_.I_AKT = iAkt_;
+    }
+    DirectoryStateGuard(const DirectoryStateGuard&) = delete;
+    DirectoryStateGuard& operator=(const DirectoryStateGuard&) = delete;
+
+  private:
+    Session& s_;
+    decltype(Session::ALISTE) aliste_;
+    decltype(Session::STAPEL) stapel_;
+    std::int32_t stx_;
+    std::int32_t srtMax_;
+    std::int32_t iAkt_;
+};
 
 } // namespace plinth

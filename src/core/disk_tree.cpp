@@ -10,27 +10,6 @@ namespace plinth {
 
 namespace {
 
-class DirectoryStateGuard {
-  public:
-    explicit DirectoryStateGuard(Session& s)
-        : s_(s), aliste_(s.ALISTE), stapel_(s.STAPEL), stx_(s.STX), srtMax_(s.SRT_MAX) {}
-    ~DirectoryStateGuard() {
-        s_.ALISTE = std::move(aliste_);
-        s_.STAPEL = std::move(stapel_);
-        s_.STX = stx_;
-        s_.SRT_MAX = srtMax_;
-    }
-    DirectoryStateGuard(const DirectoryStateGuard&) = delete;
-    DirectoryStateGuard& operator=(const DirectoryStateGuard&) = delete;
-
-  private:
-    Session& s_;
-    decltype(Session::ALISTE) aliste_;
-    decltype(Session::STAPEL) stapel_;
-    std::int32_t stx_;
-    std::int32_t srtMax_;
-};
-
 class TreeWalk {
   public:
     explicit TreeWalk(Session& s) : s_(s) {}

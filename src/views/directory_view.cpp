@@ -16,28 +16,6 @@ namespace {
 
 constexpr std::size_t SIZE_COLUMN = 5; // the last five characters: size and blank, or "<DIR>"
 
-// The walk's working state in the session, put back when the walk ends however it ends.
-class DirectoryStateGuard {
-  public:
-    explicit DirectoryStateGuard(Session& s)
-        : s_(s), aliste_(s.ALISTE), stapel_(s.STAPEL), stx_(s.STX), iAkt_(s.I_AKT) {}
-    ~DirectoryStateGuard() {
-        s_.ALISTE = std::move(aliste_);
-        s_.STAPEL = std::move(stapel_);
-        s_.STX = stx_;
-        s_.I_AKT = iAkt_;
-    }
-    DirectoryStateGuard(const DirectoryStateGuard&) = delete;
-    DirectoryStateGuard& operator=(const DirectoryStateGuard&) = delete;
-
-  private:
-    Session& s_;
-    decltype(Session::ALISTE) aliste_;
-    decltype(Session::STAPEL) stapel_;
-    std::int32_t stx_;
-    std::int32_t iAkt_;
-};
-
 std::string entryLine(const AFILES& entry, int depth) {
     std::string line = depth == 0 ? std::string() : std::string((depth - 1) * 5, ' ') + "  +- ";
     std::string name = ENTFLEER(entry.NAME);
