@@ -8,6 +8,7 @@
 #include "sector/ui/editicons.h"
 #include "sector/ui/sectorgrid.h"
 #include "sector/writeback.h"
+#include "widgets/actions.h"
 #include "widgets/dialogs.h"
 #include "widgets/iconcanvas.h"
 #include "widgets/placement.h"
@@ -30,19 +31,6 @@ namespace {
 
 constexpr int TOOLBAR_HEIGHT = 38;
 const QString NOT_SHOWN = QStringLiteral("---");
-
-QAction* command(QWidget* owner, const QIcon& icon, const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(icon, QString(), owner);
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QAction* checkItem(QWidget* owner, bool checked) {
-    auto* action = new QAction(owner);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
-}
 
 QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -12,6 +12,7 @@
 #include "views/ui/texticons.h"
 #include "views/ui/updown.h"
 #include "views/view_builder.h"
+#include "widgets/actions.h"
 #include "widgets/dialogs.h"
 #include "widgets/iconcanvas.h"
 #include "widgets/placement.h"
@@ -61,19 +62,6 @@ QFont memoFont(int size) {
     fixed.setPointSize(size);
     fixed.setBold(true);
     return fixed;
-}
-
-QAction* command(QWidget* owner, const QIcon& icon, const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(icon, QString(), owner);
-    action->setShortcut(shortcut);
-    return action;
-}
-
-QAction* checkItem(QWidget* owner, bool checked) {
-    auto* action = new QAction(owner);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    return action;
 }
 
 // The tables write line breaks as "\r\n"; labels and the input box want plain "\n".
