@@ -116,6 +116,8 @@ struct Session {
     // Pictures.
     bool F_RD = true;              // decoders may take the colours from the picture file;
                                    // the colour dialog's check box
+    bool F_ABBR = false;           // the graphics-mode dialog was cancelled: nothing is drawn
+    bool F_CHG = false;            // the colour dialog changed something: the picture is drawn again
     std::array<Rgb, 16> PALETTE{}; // the colour table of the picture views; INITPALETTE
                                    // and the colour dialog
     std::array<Rgb, 2> SW{};       // background and foreground of the one-colour views

@@ -3,7 +3,8 @@
 //
 //   dos20.atr      DOS 2.0 single density: texts (umlauts, packed, long lines), a
 //                  binary-load program, a data file, a deleted entry, tokenized Atari
-//                  BASIC programs
+//                  BASIC programs, pictures in the four graphics modes (Koala packed
+//                  both ways) and a character set
 //   enhanced.atr   DOS 2.5 enhanced density (1040 sectors)
 //   mydos_dd.atr   MyDOS double density with sub-directories two levels deep
 //   mydos_ed.atr   MyDOS enhanced density: files with 16-bit sector links, the last ones
@@ -14,6 +15,7 @@
 //   badchain.atr   loads, but a file and a sub-directory point beyond the image
 
 #include "diskwriter/diskwriter.h"
+#include "pictures/sample_pictures.h"
 #include "samples/basic_samples.h"
 #include "samples/sample_program.h"
 
@@ -135,6 +137,15 @@ Disk dos20() {
     disk.addFile("SCORES.DAT", scores());
     for (const samples::BasicSample& program : samples::basicSamples())
         disk.addFile(program.name, program.bytes);
+    disk.addFile("RINGS.PIC", pictures::graphics8Rings());
+    disk.addFile("SUNSET.PIC", pictures::graphics15Sunset());
+    disk.addFile("BANDS.PIC", pictures::gtiaBands());
+    const Bytes hills = pictures::koalaHillsScreen();
+    disk.addFile("HILLSV.PIC", pictures::packKoala(hills, pictures::Packing::Vertical,
+                                                   pictures::KOALA_HILLS_COLOURS));
+    disk.addFile("HILLSH.PIC", pictures::packKoala(hills, pictures::Packing::Horizontal,
+                                                   pictures::KOALA_HILLS_COLOURS));
+    disk.addFile("TILES.FNT", pictures::tileCharacterSet());
     return disk;
 }
 
