@@ -118,6 +118,7 @@ struct Session {
                                    // the colour dialog's check box
     bool F_ABBR = false;           // the graphics-mode dialog was cancelled: nothing is drawn
     bool F_CHG = false;            // the colour dialog changed something: the picture is drawn again
+    std::int32_t DRBREITE = 0;     // page width of the last picture printout, in printer pixels
     std::array<Rgb, 16> PALETTE{}; // the colour table of the picture views; INITPALETTE
                                    // and the colour dialog
     std::array<Rgb, 2> SW{};       // background and foreground of the one-colour views

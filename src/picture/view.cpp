@@ -1,5 +1,6 @@
 #include "picture/view.h"
 
+#include "core/text.h"
 #include "picture/charset.h"
 #include "picture/loaded_file.h"
 
@@ -43,6 +44,16 @@ PictureMode proposedPictureMode(const Session& s) {
     const auto file = loadedFile(s);
     if (file.size() >= 2 && file[0] == 0xFF && file[1] == 0x80) mode = PictureMode::Koala;
     return mode;
+}
+
+std::string pictureSaveName(std::string_view NAME) {
+    std::string name = ENTFLEER(NAME);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        name += '.';
+    else
+        name.erase(dot + 1);
+    return name + "bmp";
 }
 
 std::string_view pictureModeWord(PictureMode mode) {

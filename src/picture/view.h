@@ -7,6 +7,7 @@
 #include "picture/decoders.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace plinth {
@@ -21,6 +22,10 @@ PaintResult paintView(Session& s, Bitmap& bild);
 // The mode the main window proposes for a picture file: Graphics 8, Graphics 15 for a
 // file of exactly 7684 bytes, Koala for a file starting $FF $80 (the later test wins).
 PictureMode proposedPictureMode(const Session& s);
+
+// The name proposed for saving the picture of the Atari entry NAME: its name without
+// blanks, the extension replaced by "bmp" (PICTURE.PIC gives PICTURE.bmp).
+std::string pictureSaveName(std::string_view NAME);
 
 // The command-line words of the picture modes: gr8, gr15, gtia, koala.
 std::string_view pictureModeWord(PictureMode mode);

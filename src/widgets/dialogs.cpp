@@ -1,5 +1,6 @@
 #include "widgets/dialogs.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -141,6 +142,26 @@ std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial
     const QFont chosen =
         QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
+    return chosen;
+}
+
+QString QtDialogs::savePictureFile(QWidget* parent, const QString& startDirectory,
+                                   const QString& proposedName) {
+    QFileDialog dialog(parent, QStringLiteral("Bild speichern"),
+                       QDir(startDirectory).filePath(proposedName));
+    dialog.setNameFilters({QStringLiteral("PNG (*.png)"), QStringLiteral("Bitmaps (*.bmp)"),
+                           QStringLiteral("JPEG (*.jpg)"), QStringLiteral("Alle Files (*)")});
+    dialog.selectNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtDialogs::chooseColour(QWidget* parent, const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid()) return std::nullopt;
     return chosen;
 }
 

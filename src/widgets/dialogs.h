@@ -3,6 +3,7 @@
 // use ScriptedDialogs, which answers from a script and records what was shown.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -39,6 +40,12 @@ class Dialogs {
     virtual QString saveImageFile(QWidget* parent, const QString& startDirectory,
                                   const QString& proposedName) = 0;
 
+    // The save dialog for a picture, titled "Bild speichern": PNG, Bitmaps, JPEG and any
+    // name, default suffix "bmp", asks before overwriting. The chosen path; empty when
+    // cancelled.
+    virtual QString savePictureFile(QWidget* parent, const QString& startDirectory,
+                                    const QString& proposedName) = 0;
+
     // The input box: the typed text, nothing when cancelled. prompt uses "\n" for breaks.
     virtual std::optional<QString> inputBox(QWidget* parent, const QString& title,
                                             const QString& prompt, const QString& text) = 0;
@@ -47,6 +54,8 @@ class Dialogs {
     virtual bool print(QWidget* parent, QPrinter& printer, bool hasSelection) = 0;
     // The font dialog preset with initial; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    // The colour chooser preset with initial; nothing when cancelled.
+    virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
 };
 
 // The width a dialog needs for the window manager to show its title whole.
@@ -70,6 +79,9 @@ class QtDialogs : public Dialogs {
                                     const QString& text) override;
     bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    QString savePictureFile(QWidget* parent, const QString& startDirectory,
+                            const QString& proposedName) override;
+    std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) override;
 };
 
 } // namespace plinth

@@ -71,6 +71,16 @@ std::optional<QFont> ScriptedDialogs::chooseFont(QWidget*, const QFont& initial)
     return fonts.isEmpty() ? std::nullopt : fonts.dequeue();
 }
 
+QString ScriptedDialogs::savePictureFile(QWidget* parent, const QString& startDirectory,
+                                         const QString& proposedName) {
+    return saveFile(parent, startDirectory, proposedName);
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColour(QWidget*, const QColor& initial) {
+    coloursOffered.append(initial);
+    return colours.isEmpty() ? std::nullopt : colours.dequeue();
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Shown& box : shown)

@@ -26,12 +26,13 @@ class ScriptedDialogs : public Dialogs {
 
     QQueue<bool> answers;        // for question()
     QQueue<QString> directories; // for chooseDirectory(); "" cancels
-    QQueue<QString> saveFiles;   // for saveFile() and saveImageFile(); "" cancels
+    QQueue<QString> saveFiles;   // for saveFile(), saveImageFile() and savePictureFile(); "" cancels
 
     QQueue<std::optional<QString>> inputs; // for inputBox(); nullopt cancels
     QQueue<QString> printFiles;            // for print(): a PDF file to print into; "" cancels
     QPageSize printPaper{QPageSize::A4};   // the paper print() chooses
     QQueue<std::optional<QFont>> fonts;    // for chooseFont(); nullopt cancels
+    QQueue<std::optional<QColor>> colours; // for chooseColour(); nullopt cancels
 
     QList<Shown> shown;        // every message box, in order
     QString lastSaveDirectory; // the arguments of the last saveFile()
@@ -39,6 +40,7 @@ class ScriptedDialogs : public Dialogs {
     QStringList inputPrompts; // title, prompt and preset text of every input box
     bool lastPrintOfferedSelection = false;
     QFont lastFontOffered;
+    QList<QColor> coloursOffered; // the preset of every colour chooser, in order
 
     void warning(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
@@ -55,6 +57,9 @@ class ScriptedDialogs : public Dialogs {
                                     const QString& text) override;
     bool print(QWidget* parent, QPrinter& printer, bool hasSelection) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    QString savePictureFile(QWidget* parent, const QString& startDirectory,
+                            const QString& proposedName) override;
+    std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) override;
 
     // The texts shown so far, and forgetting them.
     QStringList texts() const;

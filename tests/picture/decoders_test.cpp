@@ -482,6 +482,13 @@ TEST(ModeProposal, CommandLineWords) {
     EXPECT_FALSE(pictureModeFromWord("GR8").has_value());
 }
 
+TEST(SaveName, ExtensionReplacedByBmp) {
+    EXPECT_EQ(pictureSaveName("PICTURE .PIC"), "PICTURE.bmp");
+    EXPECT_EQ(pictureSaveName("A       .P  "), "A.bmp");
+    EXPECT_EQ(pictureSaveName("NOEXT   .   "), "NOEXT.bmp");
+    EXPECT_EQ(pictureSaveName(""), ".bmp");
+}
+
 TEST(CharacterSets, StandardSizes) {
     EXPECT_TRUE(isStandardCharacterSet(1023));
     EXPECT_TRUE(isStandardCharacterSet(1024));

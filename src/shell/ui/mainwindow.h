@@ -104,6 +104,9 @@ class THauptForm : public QMainWindow {
     void NEWCHILD() { openChild(ChildWindow::Text); }
     void NEWCHILD1() { openChild(ChildWindow::SectorEditor); }
     void NEWCHILD2() { openChild(ChildWindow::Picture); }
+    // Reads the selected character set; true when it has the standard size or the user
+    // wants to see it anyhow.
+    bool LADEZS();
     void openChild(ChildWindow window);
 
     // Browsing routines.
@@ -155,6 +158,8 @@ class THauptForm : public QMainWindow {
     void setLabels();
 
     void showPictureView(std::uint8_t mode, std::int32_t typ);
+    void showPicture(int K);
+    void readSelectedFile(int K);
     void showWorkDirectory();
     void showPcDirectory(int LAENGE);
     void sortBy(int tab);

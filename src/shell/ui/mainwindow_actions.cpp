@@ -8,6 +8,8 @@
 #include "core/image.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "picture/charset.h"
+#include "picture/view.h"
 #include "shell/ui/browselist.h"
 #include "widgets/dialogs.h"
 #include "widgets/help.h"
@@ -44,8 +46,46 @@ void THauptForm::showPictureView(std::uint8_t mode, std::int32_t typ) {
     selectEntry(s, K);
     s.MODE = mode;
     s.TYP = typ;
+    if (mode == 0) {
+        if (LADEZS()) NEWCHILD2();
+        AtariList->setFocus();
+        return;
+    }
+    showPicture(K);
+}
+
+bool THauptForm::LADEZS() {
+    readSelectedFile(AtariList->selectedRow());
+    const bool show = isStandardCharacterSet(s.I_MAX) || dialogs.question(this, text(H_MSG, 3, s));
+    repaint();
+    return show;
+}
+
+// The picture goes through the graphics-mode dialog with the proposed mode; afterwards the
+// image is loaded afresh from the PC list and the picture's line selected again.
+void THauptForm::showPicture(int K) {
+    readSelectedFile(K);
+    s.TYP = static_cast<std::int32_t>(proposedPictureMode(s));
+    s.F_ABBR = false;
+    openChild(ChildWindow::GraphicsMode);
+    repaint();
+    if (s.F_ABBR) {
+        AtariList->setFocus();
+        return;
+    }
+    const int pcRow = PcList->selectedRow();
     NEWCHILD2();
+    if (pcRow >= 0) {
+        PcList->setCurrentRow(pcRow);
+        PcListClick();
+    }
+    AtariList->setCurrentRow(s.I_AKT);
     AtariList->setFocus();
+}
+
+void THauptForm::readSelectedFile(int K) {
+    selectEntry(s, K);
+    s.I_MAX = LESEFILE(s, s.SEK_NR);
 }
 
 void THauptForm::MenuItemDiskEditClick() {

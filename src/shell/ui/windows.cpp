@@ -7,15 +7,16 @@ namespace plinth {
 Windows::Windows(Session& s, Dialogs& dialogs)
     : HauptForm(std::make_unique<THauptForm>(s, dialogs)),
       TextForm(std::make_unique<TTextForm>(s, dialogs, HauptForm.get())),
-      BildForm(std::make_unique<TBildForm>(s, HauptForm.get())),
+      BildForm(std::make_unique<TBildForm>(s, dialogs, HauptForm.get())),
       EditForm(std::make_unique<TEditForm>(s, dialogs, HauptForm.get())),
       GrModusForm(std::make_unique<TGrModusForm>(s, HauptForm.get())),
       CfgForm(std::make_unique<TCfgForm>(s, HauptForm.get())),
-      FarbForm(std::make_unique<TFarbForm>(s, HauptForm.get())),
+      FarbForm(std::make_unique<TFarbForm>(s, dialogs, HauptForm.get())),
       FindForm(std::make_unique<TFindForm>(TextForm.get())),
       InfoForm(std::make_unique<TInfoForm>(HauptForm.get())) {
     HauptForm->setChildOpener([this](ChildWindow window) { open(window); });
     TextForm->setFindForm(FindForm.get(), [this](ChildWindow window) { open(window); });
+    BildForm->setChildOpener([this](ChildWindow window) { open(window); });
     TextForm->setSelectedImage([this] { return HauptForm->PcList->selectedRow(); });
     EditForm->setSelectedImage([this] { return HauptForm->PcList->selectedRow(); });
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "sector/ui/editform.h"
+#include "picture/ui/bildform.h"
+#include "picture/ui/farbform.h"
+#include "picture/ui/grmodusform.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/cfgform.h"
 #include "shell/ui/mainwindow.h"
-#include "shell/ui/placeholders.h"
 #include "views/ui/findform.h"
 #include "views/ui/textform.h"
 
