@@ -19,7 +19,7 @@ struct CommandEntry {
     int (*run)(Context&);
 };
 
-constexpr std::array<CommandEntry, 6> commandTable = {{
+constexpr std::array<CommandEntry, 8> commandTable = {{
     {"info", "geometry, SpartaDOS mark and free sectors of an image", cmdInfo},
     {"ls", "the Atari list lines of the root or of a sub-directory", cmdLs},
     {"get", "a file's bytes, unconverted", cmdGet},
@@ -27,6 +27,8 @@ constexpr std::array<CommandEntry, 6> commandTable = {{
     {"show", "a file as text, hex dump, segments or 6502 code", cmdShow},
     {"sector", "a sector as the sector editor shows it, a file's chain, a patched image",
      cmdSector},
+    {"picture", "a picture file drawn as a PNG file", cmdPicture},
+    {"charset", "a character set drawn as a PNG file", cmdCharset},
 }};
 
 void printOverview(std::ostream& out) {

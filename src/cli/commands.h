@@ -11,5 +11,7 @@ int cmdGet(Context& ctx);
 int cmdDir(Context& ctx);
 int cmdShow(Context& ctx);
 int cmdSector(Context& ctx);
+int cmdPicture(Context& ctx);
+int cmdCharset(Context& ctx);
 
 } // namespace plinth::cli
