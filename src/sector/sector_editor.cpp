@@ -44,7 +44,7 @@ std::span<const std::uint8_t> SectorEditor::bytes() const {
 }
 
 SectorLink SectorEditor::link() const {
-    return readLink(bytes(), s.MSK, layout());
+    return readLink(bytes(), linkFormat());
 }
 
 std::string SectorEditor::cellText(int ACOL, int AROW) const {
@@ -143,7 +143,7 @@ EditorStatus SectorEditor::status(std::string_view of) const {
         st.F_Sek = std::to_string(S_IX + 1) + std::string(of) + std::to_string(F_LN);
     const SectorLink l = link();
     st.N_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.next), 4);
-    if (l.hasFileNumber) st.Dir_Nr = "$" + DEZTOHEX(l.fileNumber, 2);
+    if (l.fileNumber >= 0) st.Dir_Nr = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.fileNumber), 2);
     return st;
 }
 
@@ -160,12 +160,13 @@ void SectorEditor::SEKTOREINLESEN(std::int32_t number) {
 // disk, and after SEKTLISTE_SIZE sectors, so a chain that loops ends too.
 bool SectorEditor::nextAllowed() const {
     if (mode_ != EditorMode::File || S_IX + 1 >= SEKTLISTE_SIZE) return false;
-    const std::int32_t N = readLink(SEK_LNK, s.MSK, layout()).next;
+    const std::int32_t N = readLink(SEK_LNK, linkFormat()).next;
     return N >= 1 && N <= s.SEK_MAX;
 }
 
-LinkLayout SectorEditor::layout() const {
-    return mode_ == EditorMode::File ? linkLayoutOf(fileFlags_) : LinkLayout::Dos2;
+// Only a file's own flag can ask for MyDOS 16-bit links; a disk walk reads the disk's kind.
+LinkFormat SectorEditor::linkFormat() const {
+    return plinth::linkFormat(mode_ == EditorMode::File ? fileFlags_ : 0, s.MSK);
 }
 
 } // namespace plinth

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "sector/link.h"
+#include "core/sector_link.h"
 
 #include <array>
 #include <cstdint>
@@ -112,7 +112,7 @@ class SectorEditor {
   private:
     void SEKTOREINLESEN(std::int32_t number);
     bool nextAllowed() const;
-    LinkLayout layout() const;
+    LinkFormat linkFormat() const;
 
     Session& s;
     EditorMode mode_ = EditorMode::Disk;

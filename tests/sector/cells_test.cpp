@@ -1,5 +1,5 @@
+#include "core/sector_link.h"
 #include "sector/cells.h"
-#include "sector/link.h"
 #include "sector/sector_text.h"
 
 #include <gtest/gtest.h>
@@ -81,25 +81,24 @@ TEST(Link, Dos2LinkHoldsFileNumberAndTenBitSector) {
     record[125] = (5 << 2) | 0x02; // file 5, next sector $2xx
     record[126] = 0xD0;
     record[127] = 0x7D;
-    const SectorLink l = readLink(record, 3, LinkLayout::Dos2);
+    const SectorLink l = readLink(record, linkFormat(0x42, 3));
     EXPECT_EQ(l.next, 0x2D0);
     EXPECT_EQ(l.fileNumber, 5);
-    EXPECT_TRUE(l.hasFileNumber);
     EXPECT_EQ(l.count, 0x7D);
 
-    const SectorLink wide = readLink(record, 255, LinkLayout::Dos2);
+    const SectorLink wide = readLink(record, linkFormat(0x42, 255));
     EXPECT_EQ(wide.next, 0x16D0);
-    EXPECT_FALSE(wide.hasFileNumber);
+    EXPECT_EQ(wide.fileNumber, -1);
 }
 
 TEST(Link, MydosLongLinkIsSixteenBits) {
     std::array<std::uint8_t, 3> tail = {0x05, 0x10, 0x7D};
-    const SectorLink l = readLink(tail, 3, LinkLayout::Mydos16);
+    const SectorLink l = readLink(tail, linkFormat(0x46, 3));
     EXPECT_EQ(l.next, 0x0510);
-    EXPECT_FALSE(l.hasFileNumber);
-    EXPECT_EQ(linkLayoutOf(0x46), LinkLayout::Mydos16);
-    EXPECT_EQ(linkLayoutOf(0x66), LinkLayout::Mydos16);
-    EXPECT_EQ(linkLayoutOf(0x42), LinkLayout::Dos2);
+    EXPECT_EQ(l.fileNumber, -1);
+    EXPECT_EQ(linkFormat(0x46, 3), LinkFormat::Wide);
+    EXPECT_EQ(linkFormat(0x66, 3), LinkFormat::Wide);
+    EXPECT_EQ(linkFormat(0x42, 3), LinkFormat::FileNumber);
 }
 
 TEST(SectorText, LinesShowOffsetHexAndGlyphs) {
