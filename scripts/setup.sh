@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and
-# builds into build/. Sourced by run.sh and test.sh.
+# builds into build/ (not with PLINTH_SETUP_BUILD=0). Sourced by the other scripts.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev libpng-dev hyperfine cc65
     fonts-dejavu-core xdg-utils
     librsvg2-bin desktop-file-utils shared-mime-info mandoc poppler-utils
+    ccache clang libfuzzer-14-dev
 )
 
 missing=()
@@ -25,5 +26,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$root/build" -j "$(nproc)"
+# Compiled objects are cached (in build/.ccache unless CCACHE_DIR says otherwise), so a
+# second build folder or a rebuild after a clean costs little.
+export CCACHE_DIR="${CCACHE_DIR:-$root/build/.ccache}" CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+if [ "${PLINTH_SETUP_BUILD:-1}" = 1 ]; then
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cmake --build "$root/build" -j "$(nproc)"
+fi

@@ -1,0 +1,90 @@
+// Writes the fuzz seeds from the sample images: SEEDS/images holds every image as it is,
+// SEEDS/files every file of every image that loads (sub-directories included), as bytes.
+//
+//     make_fuzz_seeds SAMPLES SEEDS
+
+#include "core/directory.h"
+#include "core/filereader.h"
+#include "core/image.h"
+#include "core/text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace plinth;
+
+namespace {
+
+void writeFile(const fs::path& path, const std::uint8_t* bytes, std::int32_t count) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes), count);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Files of the level STX and of every sub-directory below it, each directory once.
+void writeLevel(Session& s, const fs::path& out, const std::string& prefix,
+                std::set<std::int32_t>& walked) {
+    const std::int32_t last = ATLISTE(s);
+    const auto entries = s.ALISTE;
+    for (std::int32_t k = 0; k <= last; ++k) {
+        const AFILES& e = entries[static_cast<std::size_t>(k)];
+        const std::string name = prefix + ENTFLEER(e.NAME);
+        if (e.ATTR != FLAG_SUBDIR) {
+            s.ALISTE = entries;
+            selectEntry(s, k);
+            const std::int32_t end = LESEFILE(s, s.SEK_NR);
+            writeFile(out / name, s.APUFFER.data(), end + 1);
+        } else if (s.STX + 1 < STAPEL_SIZE && walked.insert(e.SECT).second) {
+            s.STAPEL[static_cast<std::size_t>(++s.STX)] = {e.NAME, e.SIZE, e.SECT, 0, 0};
+            writeLevel(s, out, name.substr(0, name.size() - 1) + "_", walked);
+            --s.STX;
+        }
+    }
+}
+
+void writeFiles(const fs::path& image, const fs::path& out, const fs::path& work) {
+    Session s;
+    s.pcDirectory = image.parent_path().string();
+    s.workFile = work.string();
+    const std::string name = image.filename().string();
+    if (SEKFORMAT(s, name) != FormatCheck::Accepted) return;
+    LESEPCFILE(s, name);
+    if (s.IOSTA != 0 || s.SPARTA) return;
+    try {
+        openRootDirectory(s);
+        std::set<std::int32_t> walked = {ROOT_DIR_SECTOR};
+        writeLevel(s, out, image.stem().string() + "_", walked);
+    } catch (const IoError&) {
+        // badchain.atr: its broken entries give no seed, the others are written.
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make_fuzz_seeds SAMPLES SEEDS\n";
+        return 2;
+    }
+    try {
+        const fs::path samples = argv[1], seeds = argv[2];
+        fs::create_directories(seeds / "images");
+        fs::create_directories(seeds / "files");
+        for (const auto& entry : fs::directory_iterator(samples)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".atr" && ext != ".xfd") continue;
+            fs::copy_file(entry.path(), seeds / "images" / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+            writeFiles(entry.path(), seeds / "files", seeds / "atari.tmp");
+        }
+        fs::remove(seeds / "atari.tmp");
+    } catch (const std::exception& e) {
+        std::cerr << "make_fuzz_seeds: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
