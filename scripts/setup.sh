@@ -26,9 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Compiled objects are cached (in build/.ccache unless CCACHE_DIR says otherwise), so a
-# second build folder or a rebuild after a clean costs little.
-export CCACHE_DIR="${CCACHE_DIR:-$root/build/.ccache}" CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# Compiled objects are cached in ccache's own folder, with paths taken relative to the
+# checkout, so a second build folder, a rebuild after a clean or a second clone costs little.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 if [ "${PLINTH_SETUP_BUILD:-1}" = 1 ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
