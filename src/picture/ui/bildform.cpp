@@ -7,9 +7,12 @@
 #include "picture/ui/pictureicons.h"
 #include "picture/ui/pictureview.h"
 #include "picture/view.h"
+#include "widgets/actions.h"
 #include "widgets/dialogs.h"
 #include "widgets/iconcanvas.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
+#include "widgets/toolwindow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,7 +23,6 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace plinth {
 
@@ -30,13 +32,6 @@ constexpr int TOOLBAR_HEIGHT = 40;
 constexpr int STATUS_HEIGHT = 38;
 constexpr int STATUS_FIELDS = 4;
 constexpr int TOOLBAR_STEP = 38;
-const QPoint OFFSET_FROM_MAIN_WINDOW(50, 20);
-
-QAction* command(QWidget* owner, const QIcon& icon, const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(icon, QString(), owner);
-    action->setShortcut(shortcut);
-    return action;
-}
 
 QLabel* statusField(QWidget* panel, QHBoxLayout* row) {
     auto* frame = new QFrame(panel);
@@ -83,13 +78,7 @@ TBildForm::TBildForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     createMenu();
     createToolBar();
     createStatusPanel();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu);
-    layout->addWidget(Iconleiste);
-    layout->addWidget(Bild, 1);
-    layout->addWidget(StatusPanel);
+    layOutToolWindow(*this, MainMenu, Iconleiste, Bild, StatusPanel);
 }
 
 void TBildForm::createActions() {
@@ -101,9 +90,7 @@ void TBildForm::createActions() {
     Palette1->setEnabled(false);
     Kopieren = command(this, pictureIcon(PictureIcon::Copy), QKeySequence(Qt::CTRL | Qt::Key_C));
     Inhalt = command(this, QIcon(), QKeySequence(Qt::Key_F1));
-    Symbolleiste = new QAction(this);
-    Symbolleiste->setCheckable(true);
-    Symbolleiste->setChecked(true);
+    Symbolleiste = checkItem(this, true);
 
     connect(Schliessen, &QAction::triggered, this, &TBildForm::SchliessenClick);
     connect(Drucken, &QAction::triggered, this, &TBildForm::DruckenClick);
@@ -171,7 +158,7 @@ void TBildForm::showEvent(QShowEvent* event) {
 
 void TBildForm::FormActivate() {
     if (!placed_ && parentWidget() != nullptr) {
-        move(parentWidget()->pos() + OFFSET_FROM_MAIN_WINDOW);
+        placeBesideMainWindow(*this, *parentWidget());
         placed_ = true;
     }
     SPRACHEEINSTELLEN();

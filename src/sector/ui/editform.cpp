@@ -13,6 +13,7 @@
 #include "widgets/iconcanvas.h"
 #include "widgets/placement.h"
 #include "widgets/texts.h"
+#include "widgets/toolwindow.h"
 
 #include <QAction>
 #include <QFrame>
@@ -23,7 +24,6 @@
 #include <QMetaObject>
 #include <QShowEvent>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace plinth {
 
@@ -47,13 +47,7 @@ TEditForm::TEditForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     createMenu();
     createToolBar();
     createStatusPanel();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu);
-    layout->addWidget(Iconleiste);
-    layout->addWidget(EditFeld, 1);
-    layout->addWidget(Statuspanel);
+    layOutToolWindow(*this, MainMenu, Iconleiste, EditFeld, Statuspanel);
     EditFeld->textEdited = [this](int column, int row, const QString& text) {
         EditFeldSetEditText(column, row, text);
     };

@@ -17,6 +17,7 @@
 #include "widgets/iconcanvas.h"
 #include "widgets/placement.h"
 #include "widgets/texts.h"
+#include "widgets/toolwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +36,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace plinth {
 
@@ -86,12 +86,7 @@ TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     createActions();
     createMenu();
     createToolBar();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(MainMenu);
-    layout->addWidget(IconLeiste);
-    layout->addWidget(TextFeld, 1);
+    layOutToolWindow(*this, MainMenu, IconLeiste, TextFeld);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TTextForm::COPYFREIGABE);
     COPYFREIGABE();
 }
