@@ -11,18 +11,12 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 using namespace plinth;
 
 namespace {
-
-std::vector<char> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void showEveryCell(const SectorEditor& editor) {
     for (int row = 0; row < gridRows; ++row)
@@ -56,7 +50,15 @@ void walkChains(Session& s, SectorEditor& editor) {
     }
 }
 
-// Saved as name, the image loads again into the same work file bytes.
+// The bytes of sector n as the session's work file holds them.
+std::vector<std::uint8_t> sectorBytes(Session& s, std::int32_t n) {
+    const int count = READATSEKTOR(s, n);
+    return {s.APUFFER.begin(), s.APUFFER.begin() + count};
+}
+
+// Saved as name, the image loads again with the same geometry and every sector as the work
+// file holds it. Bytes after the last sector that the header counts are not part of the
+// image, so only the sectors are compared.
 void checkSaved(Session& s, const fuzzing::ScratchDir& dir, const std::string& name) {
     fuzzing::require(COPYDISKFILE(s, dir.file(name)) == io::Ok);
     Session again;
@@ -66,7 +68,8 @@ void checkSaved(Session& s, const fuzzing::ScratchDir& dir, const std::string& n
     fuzzing::require(again.SEK_MAX == s.SEK_MAX && again.SEK_LN == s.SEK_LN);
     LESEPCFILE(again, name);
     fuzzing::require(again.IOSTA == io::Ok);
-    fuzzing::require(readAll(again.workFile) == readAll(s.workFile));
+    for (std::int32_t n = 1; n <= s.SEK_MAX; ++n)
+        fuzzing::require(sectorBytes(again, n) == sectorBytes(s, n));
 }
 
 } // namespace
