@@ -1,5 +1,6 @@
-// Shared by the fuzz targets: a private directory for the image target's files (the image
-// and the work file), made once per fuzzing process, and the check of a promise.
+// Shared by the fuzz targets: a private directory for the file-based targets' files (the
+// image, the work file, saved images), made once per fuzzing process, and the check of a
+// promise.
 #pragma once
 
 #include <cstdlib>
@@ -8,10 +9,17 @@
 
 namespace fuzzing {
 
+// In memory where the system offers it: every run writes and flushes whole images.
+inline std::filesystem::path scratchRoot() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 class ScratchDir {
   public:
     ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plinth-fuzz-XXXXXX");
+        std::string pattern = (scratchRoot() / "plinth-fuzz-XXXXXX");
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
     }

@@ -9,6 +9,7 @@
 #include "sector/sector_editor.h"
 #include "sector/writeback.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -50,12 +51,6 @@ void walkChains(Session& s, SectorEditor& editor) {
     }
 }
 
-// The bytes of sector n as the session's work file holds them.
-std::vector<std::uint8_t> sectorBytes(Session& s, std::int32_t n) {
-    const int count = READATSEKTOR(s, n);
-    return {s.APUFFER.begin(), s.APUFFER.begin() + count};
-}
-
 // Saved as name, the image loads again with the same geometry and every sector as the work
 // file holds it. Bytes after the last sector that the header counts are not part of the
 // image, so only the sectors are compared.
@@ -68,8 +63,13 @@ void checkSaved(Session& s, const fuzzing::ScratchDir& dir, const std::string& n
     fuzzing::require(again.SEK_MAX == s.SEK_MAX && again.SEK_LN == s.SEK_LN);
     LESEPCFILE(again, name);
     fuzzing::require(again.IOSTA == io::Ok);
-    for (std::int32_t n = 1; n <= s.SEK_MAX; ++n)
-        fuzzing::require(sectorBytes(again, n) == sectorBytes(s, n));
+    WorkFileReader saved(again);
+    WorkFileReader loaded(s);
+    for (std::int32_t n = 1; n <= s.SEK_MAX; ++n) {
+        const auto a = saved.sector(n);
+        const auto b = loaded.sector(n);
+        fuzzing::require(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+    }
 }
 
 } // namespace
