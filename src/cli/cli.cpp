@@ -3,11 +3,7 @@
 #include "cli/commands.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace plinth::cli {
 
@@ -39,28 +35,6 @@ void printOverview(std::ostream& out) {
     out << "\nplinth COMMAND --help shows a command's arguments.\n";
 }
 
-// The command line never touches ~/atari.tmp: each run gets a private work file.
-class PrivateWorkFile {
-  public:
-    PrivateWorkFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plinth-XXXXXX").string();
-        const int fd = mkstemp(pattern.data());
-        if (fd >= 0) {
-            close(fd);
-            path_ = pattern;
-        }
-    }
-    ~PrivateWorkFile() {
-        if (!path_.empty()) std::remove(path_.c_str());
-    }
-    PrivateWorkFile(const PrivateWorkFile&) = delete;
-    PrivateWorkFile& operator=(const PrivateWorkFile&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 } // namespace
 
 bool isCommand(std::string_view arg) {
@@ -78,13 +52,7 @@ int run(int argc, char** argv) {
     }
     for (const CommandEntry& c : commandTable) {
         if (c.name != name) continue;
-        PrivateWorkFile work;
-        Context ctx{{argv, argv + argc}, std::cout, std::cerr, {}};
-        ctx.session.workFile = work.path();
-        if (work.path().empty()) {
-            fail(ctx, "cannot create a temporary work file");
-            return exitFailure;
-        }
+        Context ctx{{argv, argv + argc}, std::cout, std::cerr, {}, {}};
         return c.run(ctx);
     }
     printOverview(std::cerr);

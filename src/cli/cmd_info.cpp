@@ -42,7 +42,7 @@ int cmdInfo(Context& ctx) {
     app.add_flag("--json", json, "Print a JSON object.");
     app.add_option("IMAGE", path, "An ATR or XFD image.")->required();
     if (const auto done = parse(ctx, app)) return *done;
-    if (!copyImage(ctx, path)) return exitFailure;
+    if (!openImage(ctx, path)) return exitFailure;
     const Session& s = ctx.session;
     if (json) return printInfoJson(ctx, path);
     ctx.out << "format: " << (upperExtension(path) == "XFD" ? "XFD" : "ATR") << '\n'

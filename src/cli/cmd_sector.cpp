@@ -128,7 +128,8 @@ int cmdSector(Context& ctx) {
     }
 
     Session& s = ctx.session;
-    if (!copyImage(ctx, image)) return exitFailure;
+    const bool opened = patches.empty() ? openImage(ctx, image) : copyImage(ctx, image);
+    if (!opened) return exitFailure;
     if (*number < 1 || *number > s.SEK_MAX)
         return usageError(ctx, "sector " + target + " is not on the disk (1.." +
                                    std::to_string(s.SEK_MAX) + ")");

@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 namespace plinth::cli {
 
@@ -101,6 +103,35 @@ std::string parseErrorText(const CLI::ParseError& e) {
     return what;
 }
 
+// SEKFORMAT on IMAGE, which sets the session's PC directory; name is the image's name there.
+bool checkImage(Context& ctx, const std::string& path, std::string& name) {
+    Session& s = ctx.session;
+    const std::filesystem::path absolute = std::filesystem::absolute(path);
+    s.pcDirectory = absolute.parent_path().string();
+    name = absolute.filename().string();
+    switch (SEKFORMAT(s, name)) {
+    case FormatCheck::Accepted:
+        return true;
+    case FormatCheck::NotOpened:
+        fail(ctx, IO_FEHLER(s.IOSTA) + ": " + path);
+        return false;
+    case FormatCheck::Corrupt:
+        fail(ctx, TX(ERRMSG, 1, s.SPX));
+        return false;
+    case FormatCheck::Unknown:
+        fail(ctx, TX(ERRMSG, 2, s.SPX));
+        return false;
+    }
+    return false;
+}
+
+// The message of a failed LESEPCFILE or openImageInPlace.
+bool imageRead(Context& ctx) {
+    if (ctx.session.IOSTA <= 0) return true;
+    fail(ctx, IO_FEHLER(ctx.session.IOSTA));
+    return false;
+}
+
 } // namespace
 
 std::optional<int> parse(Context& ctx, CLI::App& app) {
@@ -141,34 +172,43 @@ std::optional<int> parse(Context& ctx, CLI::App& app) {
     return std::nullopt;
 }
 
+PrivateWorkFile::PrivateWorkFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "plinth-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd >= 0) {
+        close(fd);
+        path_ = pattern;
+    }
+}
+
+PrivateWorkFile::~PrivateWorkFile() {
+    if (!path_.empty()) std::remove(path_.c_str());
+}
+
+bool openImage(Context& ctx, const std::string& path) {
+    Session& s = ctx.session;
+    std::string name;
+    if (!checkImage(ctx, path, name)) return false;
+    openImageInPlace(s, name);
+    return imageRead(ctx);
+}
+
 bool copyImage(Context& ctx, const std::string& path) {
     Session& s = ctx.session;
-    const std::filesystem::path absolute = std::filesystem::absolute(path);
-    s.pcDirectory = absolute.parent_path().string();
-    const std::string name = absolute.filename().string();
-    switch (SEKFORMAT(s, name)) {
-    case FormatCheck::Accepted:
-        break;
-    case FormatCheck::NotOpened:
-        fail(ctx, IO_FEHLER(s.IOSTA) + ": " + path);
-        return false;
-    case FormatCheck::Corrupt:
-        fail(ctx, TX(ERRMSG, 1, s.SPX));
-        return false;
-    case FormatCheck::Unknown:
-        fail(ctx, TX(ERRMSG, 2, s.SPX));
+    std::string name;
+    if (!checkImage(ctx, path, name)) return false;
+    const std::string& work = ctx.workFile.emplace().path();
+    if (work.empty()) {
+        fail(ctx, "cannot create a temporary work file");
         return false;
     }
+    s.workFile = work;
     LESEPCFILE(s, name);
-    if (s.IOSTA > 0) {
-        fail(ctx, IO_FEHLER(s.IOSTA));
-        return false;
-    }
-    return true;
+    return imageRead(ctx);
 }
 
 bool loadImage(Context& ctx, const std::string& path) {
-    return copyImage(ctx, path) && listRoot(ctx);
+    return openImage(ctx, path) && listRoot(ctx);
 }
 
 bool listRoot(Context& ctx) {

@@ -28,11 +28,25 @@ constexpr int exitOk = 0;
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
+// A temporary file of this run, deleted at its end; path() is empty when none could be made.
+class PrivateWorkFile {
+  public:
+    PrivateWorkFile();
+    ~PrivateWorkFile();
+    PrivateWorkFile(const PrivateWorkFile&) = delete;
+    PrivateWorkFile& operator=(const PrivateWorkFile&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 struct Context {
     std::vector<std::string> arguments; // the program name, the command, then its arguments
     std::ostream& out;
     std::ostream& err;
-    Session session; // its workFile is a private temporary file, never ~/atari.tmp
+    Session session; // reads the image in place, or a private work file; never ~/atari.tmp
+    std::optional<PrivateWorkFile> workFile; // the session's work file, made by copyImage
 };
 
 // Parses the command's arguments against the options and positionals declared on app (adds
@@ -46,14 +60,18 @@ inline bool given(const CLI::Option* option) {
     return option->count() > 0;
 }
 
-// Checks IMAGE and copies it into the private work file; prints the system's message and
-// returns false when the image is refused. SpartaDOS disks are copied too (SPARTA is set).
+// Checks IMAGE and reads its sectors in place, for a command that only reads; prints the
+// system's message and returns false when the image is refused. SpartaDOS disks are
+// opened too (SPARTA is set).
+bool openImage(Context& ctx, const std::string& path);
+
+// As openImage, but copies the image into a private work file that the command may change.
 bool copyImage(Context& ctx, const std::string& path);
 
 // Refuses a SpartaDOS disk, else counts free sectors and lists the root (FREI, SRT_MAX).
 bool listRoot(Context& ctx);
 
-// copyImage, then listRoot.
+// openImage, then listRoot.
 bool loadImage(Context& ctx, const std::string& path);
 
 // Enters the sub-directories of a path like "GAMES>ARCADE" or "GAMES/ARCADE" level by

@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace plinth {
 
@@ -111,6 +115,16 @@ bool padBootSectors(std::ifstream& in, std::ofstream& out) {
         out.write(record.data(), record.size());
     }
     return static_cast<bool>(out);
+}
+
+std::int64_t firstSectorOffset(const Session& s) {
+    return s.atrHeader ? atrHeaderSize : 0;
+}
+
+// first holds the first bytes of sector 1, count of them read.
+bool isSparta(const Session& s, const std::array<std::uint8_t, atrHeaderSize>& first,
+              std::int64_t count) {
+    return (count > 7 && first[7] == spartaMark) || !hasDos2SectorSize(s);
 }
 
 } // namespace
@@ -257,7 +271,26 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
     std::ifstream work(s.workFile, std::ios::binary);
     std::array<std::uint8_t, atrHeaderSize> first{};
     work.read(reinterpret_cast<char*>(first.data()), atrHeaderSize);
-    s.SPARTA = (work.gcount() > 7 && first[7] == spartaMark) || !hasDos2SectorSize(s);
+    s.SPARTA = isSparta(s, first, work.gcount());
+}
+
+void openImageInPlace(Session& s, const std::string& NAME) {
+    s.workFile = imagePath(s, NAME);
+    s.imageInPlace = true;
+    const int fd = open(s.workFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        s.IOSTA = ioStatusFromErrno(errno, io::NotReadable);
+        return;
+    }
+    std::array<std::uint8_t, atrHeaderSize> first{};
+    const ssize_t got = pread(fd, first.data(), first.size(), firstSectorOffset(s));
+    close(fd);
+    if (got < 0) {
+        s.IOSTA = io::NotReadable;
+        return;
+    }
+    s.IOSTA = io::Ok;
+    s.SPARTA = isSparta(s, first, got);
 }
 
 int READATSEKTOR(Session& s, std::int32_t S_NR) {
@@ -269,6 +302,7 @@ int READATSEKTOR(Session& s, std::int32_t S_NR) {
 
 void WRITEATSEKTOR(Session& s, std::int32_t S_NR) {
     const int size = s.DD ? 256 : 128;
+    if (s.imageInPlace) throw IoError(io::DiskReadOnly);
     if (S_NR < 1) throw IoError(io::NotReadable);
     std::FILE* file = std::fopen(s.workFile.c_str(), "r+b");
     if (!file) throw IoError(ioStatusFromErrno(errno, io::DiskFull));
@@ -288,19 +322,34 @@ void LOESCHETEMP(const Session& s) {
 }
 
 WorkFileReader::WorkFileReader(const Session& s)
-    : file_(std::fopen(s.workFile.c_str(), "rb")), recordSize_(s.DD ? 256 : 128), buffer_{} {
-    if (!file_) throw IoError(ioStatusFromErrno(errno, io::NotReadable));
+    : fd_(open(s.workFile.c_str(), O_RDONLY | O_CLOEXEC)), recordSize_(s.DD ? 256 : 128),
+      firstOffset_(s.imageInPlace ? firstSectorOffset(s) : 0),
+      shortBoot_(s.imageInPlace && s.shortBootSectors), buffer_{} {
+    if (fd_ < 0) throw IoError(ioStatusFromErrno(errno, io::NotReadable));
 }
 
 WorkFileReader::~WorkFileReader() {
-    std::fclose(file_);
+    close(fd_);
 }
 
+// In the work file every sector is a whole record; an image read in place may store the
+// three boot sectors with 128 bytes each, which read as records padded with zeros.
 std::span<const std::uint8_t> WorkFileReader::sector(std::int32_t S_NR) {
+    if (S_NR < 1) throw IoError(io::NotReadable);
     const auto size = static_cast<std::size_t>(recordSize_);
-    if (S_NR < 1 || std::fseek(file_, static_cast<long>(S_NR - 1) * recordSize_, SEEK_SET) != 0 ||
-        std::fread(buffer_, 1, size, file_) != size)
+    const std::int64_t index = S_NR - 1;
+    std::int64_t offset = firstOffset_ + index * recordSize_;
+    std::size_t stored = size;
+    if (shortBoot_) {
+        const bool boot = S_NR <= bootSectors;
+        stored = boot ? bootSectorSize : size;
+        offset = firstOffset_ + (boot ? index * bootSectorSize
+                                      : bootSectors * bootSectorSize +
+                                            (index - bootSectors) * recordSize_);
+    }
+    if (pread(fd_, buffer_, stored, offset) != static_cast<ssize_t>(stored))
         throw IoError(io::NotReadable);
+    std::memset(buffer_ + stored, 0, size - stored);
     return {buffer_, size};
 }
 

@@ -8,6 +8,10 @@
 // density); such an image gets its boot sectors padded to full records in the work file,
 // so every sector sits at its place, and shortBootSectors remembers the layout.
 //
+// A command that only reads need not copy the image: openImageInPlace makes the readers
+// take the sectors from the image file itself, past its header and at the places the short
+// boot sectors leave, and makes every write fail.
+//
 // Every sector access opens the work file, moves one record and closes it again. A sector
 // the work file cannot provide throws IoError; the caller decides what the user sees.
 #pragma once
@@ -15,7 +19,6 @@
 #include "core/session.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -76,17 +79,23 @@ FormatCheck SEKFORMAT(Session& s, const std::string& NAME);
 // Call only after SEKFORMAT accepted the image.
 void LESEPCFILE(Session& s, const std::string& NAME);
 
+// Reads the sectors of the image NAME from the image file itself from now on, as they would
+// read from the work file after LESEPCFILE; sets workFile, imageInPlace, IOSTA and SPARTA
+// as LESEPCFILE does. Call only after SEKFORMAT accepted the image.
+void openImageInPlace(Session& s, const std::string& NAME);
+
 // Reads sector S_NR into APUFFER[0..]; returns the record size (128 or 256).
 int READATSEKTOR(Session& s, std::int32_t S_NR);
 
-// Writes APUFFER[0..record size - 1] as sector S_NR.
+// Writes APUFFER[0..record size - 1] as sector S_NR; an image read in place is never
+// written (IoError DiskReadOnly).
 void WRITEATSEKTOR(Session& s, std::int32_t S_NR);
 
 // Deletes the work file; a missing file is no error.
 void LOESCHETEMP(const Session& s);
 
-// Reads whole sectors of the work file through one open handle, for the directory and
-// file readers that walk many sectors in one operation.
+// Reads whole sectors of the work file (or of the image read in place) through one open
+// handle, for the directory and file readers that walk many sectors in one operation.
 class WorkFileReader {
   public:
     explicit WorkFileReader(const Session& s); // throws IoError when the file cannot be opened
@@ -99,8 +108,10 @@ class WorkFileReader {
     int recordSize() const { return recordSize_; }
 
   private:
-    std::FILE* file_;
+    int fd_;
     int recordSize_;
+    std::int64_t firstOffset_; // where sector 1 starts: past the ATR header when in place
+    bool shortBoot_;           // sectors 1..3 stored with 128 bytes each (in place only)
     std::uint8_t buffer_[256];
 };
 
