@@ -286,13 +286,18 @@ void fail(Context& ctx, std::string_view message) {
     ctx.err << plainMessage(message) << '\n';
 }
 
+// A view of a whole file is thousands of lines: they go out in one write.
 void printBytesLines(Context& ctx, const std::vector<std::string>& byteLines) {
+    std::size_t bytes = 0;
+    for (const std::string& line : byteLines)
+        bytes += line.size() + 1;
     std::string text;
+    text.reserve(3 * bytes); // a byte's glyph takes up to three UTF-8 bytes
     for (const std::string& line : byteLines) {
-        text += bytesToUtf8(line);
+        appendUtf8(text, line);
         text += '\n';
     }
-    ctx.out << text;
+    ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 } // namespace plinth::cli

@@ -1,6 +1,7 @@
 #include "core/encoding.h"
 
 #include <array>
+#include <cstring>
 
 namespace plinth {
 
@@ -32,30 +33,63 @@ constexpr std::array<char16_t, 129> highGlyphs = {
     u'\u2248', u'\u00B0', u'\u2219', u'\u00B7', u'\u221A', u'\u207F', u'\u00B2', u'\u25A0',
     u'\u00A0'};
 
-void appendUtf8(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+constexpr char16_t glyphOf(unsigned char byte) {
+    if (byte < 0x20) return lowGlyphs[byte];
+    if (byte < 0x7F) return byte;
+    return highGlyphs[byte - 0x7F];
+}
+
+constexpr char16_t unicodeOf(unsigned char byte) {
+    if (byte == '\t' || byte == '\n' || byte == '\r') return byte;
+    return glyphOf(byte);
+}
+
+// A character's UTF-8 bytes, padded to the longest a glyph of a byte needs.
+struct Utf8 {
+    std::array<char, 3> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr Utf8 encode(char16_t c) {
+    if (c < 0x80) return {{static_cast<char>(c)}, 1};
+    if (c < 0x800)
+        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))},
+            3};
+}
+
+template <char16_t (*unicode)(unsigned char)> constexpr std::array<Utf8, 256> utf8Table() {
+    std::array<Utf8, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b)
+        table[b] = encode(unicode(static_cast<unsigned char>(b)));
+    return table;
+}
+
+// Views of a whole file pass through here: every byte is one table look-up and one copy.
+constexpr std::array<Utf8, 256> utf8OfByte = utf8Table<unicodeOf>();
+constexpr std::array<Utf8, 256> utf8OfGlyph = utf8Table<glyphOf>();
+
+void appendEncoded(std::string& out, std::string_view bytes, const std::array<Utf8, 256>& table) {
+    const std::size_t used = out.size();
+    out.resize(used + bytes.size() * 3);
+    char* next = out.data() + used;
+    for (const char b : bytes) {
+        const Utf8& c = table[static_cast<unsigned char>(b)];
+        std::memcpy(next, c.bytes.data(), c.bytes.size());
+        next += c.size;
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 } // namespace
 
 char16_t byteToUnicode(unsigned char byte) {
-    if (byte == '\t' || byte == '\n' || byte == '\r') return byte;
-    return byteGlyph(byte);
+    return unicodeOf(byte);
 }
 
 char16_t byteGlyph(unsigned char byte) {
-    if (byte < 0x20) return lowGlyphs[byte];
-    if (byte < 0x7F) return byte;
-    return highGlyphs[byte - 0x7F];
+    return glyphOf(byte);
 }
 
 std::optional<unsigned char> glyphToByte(char32_t c) {
@@ -69,17 +103,17 @@ std::optional<unsigned char> glyphToByte(char32_t c) {
 
 std::string bytesToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 4);
-    for (char b : bytes)
-        appendUtf8(out, byteToUnicode(static_cast<unsigned char>(b)));
+    appendUtf8(out, bytes);
     return out;
+}
+
+void appendUtf8(std::string& out, std::string_view bytes) {
+    appendEncoded(out, bytes, utf8OfByte);
 }
 
 std::string glyphsToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char b : bytes)
-        appendUtf8(out, byteGlyph(static_cast<unsigned char>(b)));
+    appendEncoded(out, bytes, utf8OfGlyph);
     return out;
 }
 

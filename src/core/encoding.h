@@ -28,4 +28,7 @@ std::optional<unsigned char> glyphToByte(char32_t c);
 // The bytes as UTF-8, for the command line and saved text.
 std::string bytesToUtf8(std::string_view bytes);
 
+// bytesToUtf8(bytes) appended to out.
+void appendUtf8(std::string& out, std::string_view bytes);
+
 } // namespace plinth
