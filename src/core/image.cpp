@@ -230,6 +230,7 @@ FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
 // The image data is copied in whole 16-byte blocks, the size of an ATR header: bytes after
 // the last whole block belong to no sector and are dropped.
 void LESEPCFILE(Session& s, const std::string& NAME) {
+    s.inPlaceImage.clear();
     std::ifstream in(imagePath(s, NAME), std::ios::binary);
     if (!in) {
         s.IOSTA = ioStatusFromErrno(errno, io::NotReadable);
@@ -275,9 +276,8 @@ void LESEPCFILE(Session& s, const std::string& NAME) {
 }
 
 void openImageInPlace(Session& s, const std::string& NAME) {
-    s.workFile = imagePath(s, NAME);
-    s.imageInPlace = true;
-    const int fd = open(s.workFile.c_str(), O_RDONLY | O_CLOEXEC);
+    s.inPlaceImage = imagePath(s, NAME);
+    const int fd = open(s.inPlaceImage.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         s.IOSTA = ioStatusFromErrno(errno, io::NotReadable);
         return;
@@ -302,7 +302,7 @@ int READATSEKTOR(Session& s, std::int32_t S_NR) {
 
 void WRITEATSEKTOR(Session& s, std::int32_t S_NR) {
     const int size = s.DD ? 256 : 128;
-    if (s.imageInPlace) throw IoError(io::DiskReadOnly);
+    if (!s.inPlaceImage.empty()) throw IoError(io::DiskReadOnly);
     if (S_NR < 1) throw IoError(io::NotReadable);
     std::FILE* file = std::fopen(s.workFile.c_str(), "r+b");
     if (!file) throw IoError(ioStatusFromErrno(errno, io::DiskFull));
@@ -322,9 +322,11 @@ void LOESCHETEMP(const Session& s) {
 }
 
 WorkFileReader::WorkFileReader(const Session& s)
-    : fd_(open(s.workFile.c_str(), O_RDONLY | O_CLOEXEC)), recordSize_(s.DD ? 256 : 128),
-      firstOffset_(s.imageInPlace ? firstSectorOffset(s) : 0),
-      shortBoot_(s.imageInPlace && s.shortBootSectors), buffer_{} {
+    : fd_(open(s.inPlaceImage.empty() ? s.workFile.c_str() : s.inPlaceImage.c_str(),
+               O_RDONLY | O_CLOEXEC)),
+      recordSize_(s.DD ? 256 : 128),
+      firstOffset_(s.inPlaceImage.empty() ? 0 : firstSectorOffset(s)),
+      shortBoot_(!s.inPlaceImage.empty() && s.shortBootSectors), buffer_{} {
     if (fd_ < 0) throw IoError(ioStatusFromErrno(errno, io::NotReadable));
 }
 

@@ -74,14 +74,15 @@ void TMPPFAD(Session& s);
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME);
 
 // Copies the image NAME into the work file, without its header when SEKFORMAT took it for
-// an ATR file, whatever its extension; sets IOSTA and SPARTA. SPARTA is also set for an
+// an ATR file, whatever its extension; sets IOSTA and SPARTA, and reads sectors from the
+// work file again after openImageInPlace. SPARTA is also set for an
 // image whose sectors are neither 128 nor 256 bytes long: it holds no DOS 2 file system.
 // Call only after SEKFORMAT accepted the image.
 void LESEPCFILE(Session& s, const std::string& NAME);
 
 // Reads the sectors of the image NAME from the image file itself from now on, as they would
-// read from the work file after LESEPCFILE; sets workFile, imageInPlace, IOSTA and SPARTA
-// as LESEPCFILE does. Call only after SEKFORMAT accepted the image.
+// read from the work file after LESEPCFILE; sets inPlaceImage, and IOSTA and SPARTA as
+// LESEPCFILE does. Call only after SEKFORMAT accepted the image.
 void openImageInPlace(Session& s, const std::string& NAME);
 
 // Reads sector S_NR into APUFFER[0..]; returns the record size (128 or 256).

@@ -67,11 +67,11 @@ struct Session {
     std::int32_t IOSTA = 0;        // I/O status of the last copy or check; 0 for success
     std::string STAMMPFAD;         // home directory with a trailing '/'; set by TMPPFAD
     std::string TEMPPFAD;          // directory of the work file; set by TMPPFAD
-    std::string workFile;          // path of the work file; set by TMPPFAD; the image file
-                                   // itself when imageInPlace
-    bool imageInPlace = false;     // sectors are read from the image file as it lies (a
-                                   // command that only reads), never written; set by
-                                   // openImageInPlace
+    std::string workFile;          // path of the work file; set by TMPPFAD
+    std::string inPlaceImage;      // when set, the image file whose sectors are read as it
+                                   // lies in place of the work file, and never written (a
+                                   // command that only reads); set by openImageInPlace,
+                                   // cleared by LESEPCFILE
     std::string pcDirectory;       // the PC directory shown (LabelPcDirectory), without
                                    // trailing '/'; set by the main window or the command line
 

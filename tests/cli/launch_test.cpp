@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <elf.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -33,6 +34,20 @@ std::string sampleImage(const TempDir& dir, const std::string& name) {
     disk.addFile("README.TXT", "Hello\x9B");
     diskwriter::writeFile(dir.file(name), disk.atr());
     return dir.file(name);
+}
+
+// True when the executable names a dynamic loader (PT_INTERP); a static one has none.
+bool hasProgramInterpreter(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    Elf64_Ehdr header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    for (int k = 0; file && k < header.e_phnum; ++k) {
+        Elf64_Phdr segment{};
+        file.seekg(static_cast<std::streamoff>(header.e_phoff + k * sizeof segment));
+        file.read(reinterpret_cast<char*>(&segment), sizeof segment);
+        if (file && segment.p_type == PT_INTERP) return true;
+    }
+    return false;
 }
 
 // Every shared object the dynamic loader opened during the run, dlopen()ed ones too.
@@ -62,9 +77,15 @@ TEST(Launch, ACommandLineRunMapsNoQtLibrary) {
         {"ls", "--help"},
         {"frobnicate"},
     };
+    const bool dynamic = hasProgramInterpreter(plinthProgram);
     for (const auto& args : runs) {
         const std::string listing = loadedObjects(dir, args);
-        EXPECT_NE(listing.find("libstdc++"), std::string::npos) << args[0] << ": " << listing;
+        // The listing is real: a dynamic build (the sanitizer's) loads the C library through
+        // it; a static one loads nothing at all.
+        if (dynamic)
+            EXPECT_NE(listing.find("libc.so"), std::string::npos) << args[0] << ": " << listing;
+        else
+            EXPECT_EQ(listing, "") << args[0];
         EXPECT_EQ(listing.find("libQt"), std::string::npos) << args[0] << ": " << listing;
     }
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 using namespace plinth;
 using diskwriter::Bytes;
@@ -25,6 +26,25 @@ Bytes atrHeader(std::uint32_t paragraphs, std::uint16_t sectorSize, std::size_t 
     b[5] = static_cast<std::uint8_t>(sectorSize >> 8);
     b[6] = static_cast<std::uint8_t>(paragraphs >> 16);
     return b;
+}
+
+// Every sector from 0 to one past the last as READATSEKTOR gives it; empty where it throws.
+std::vector<Bytes> everySector(Session& s) {
+    std::vector<Bytes> sectors;
+    for (std::int32_t n = 0; n <= s.SEK_MAX + 1; ++n) {
+        try {
+            const int size = READATSEKTOR(s, n);
+            sectors.emplace_back(s.APUFFER.begin(), s.APUFFER.begin() + size);
+        } catch (const IoError&) {
+            sectors.emplace_back();
+        }
+    }
+    return sectors;
+}
+
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -145,6 +165,50 @@ TEST_F(ImageTest, ShortBootSectorsArePaddedSoEverySectorSitsAtItsPlace) {
 
     ASSERT_EQ(load("full.atr", disk.atr()), FormatCheck::Accepted);
     EXPECT_FALSE(s.shortBootSectors) << "the layout is forgotten with the next image";
+}
+
+// A command that only reads takes the sectors from the image file as it lies: each one must
+// read as from the work copy, and the image must never be written.
+TEST_F(ImageTest, ImageReadInPlaceGivesTheSectorsOfTheWorkCopy) {
+    Disk sd = Disk::singleDensity();
+    sd.sector(1)[0] = 0xAB;
+    sd.sector(720)[127] = 0xCD;
+    sd.addFile("A.TXT", std::string(300, 'a'));
+    Bytes partialBlock = sd.atr();
+    partialBlock.insert(partialBlock.end(), {1, 2, 3, 4, 5});
+    Disk dd = Disk::doubleDensity();
+    dd.sector(3)[0] = 0x33;
+    dd.sector(720)[255] = 0x72;
+    dd.addFile("FILE.TXT", std::string(600, 'f'));
+    Disk sparta = Disk::singleDensity();
+    sparta.sector(1)[7] = 0x80;
+    const std::pair<const char*, Bytes> images[] = {
+        {"sd.atr", partialBlock},
+        {"sd.xfd", sd.xfd()},
+        {"dd.atr", dd.atr()},
+        {"short.atr", dd.atrShortBootSectors()},
+        {"sparta.atr", sparta.atr()},
+    };
+    for (const auto& [name, file] : images) {
+        ASSERT_EQ(load(name, file), FormatCheck::Accepted) << name;
+        const std::vector<Bytes> copied = everySector(s);
+        const bool spartaMark = s.SPARTA;
+        s.SPARTA = !spartaMark;
+        openImageInPlace(s, name);
+        EXPECT_EQ(s.IOSTA, 0) << name;
+        EXPECT_EQ(s.SPARTA, spartaMark) << name;
+        EXPECT_EQ(everySector(s), copied) << name;
+        try {
+            WRITEATSEKTOR(s, 1);
+            ADD_FAILURE() << name << ": a sector was written into the image";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.status(), io::DiskReadOnly) << name;
+        }
+        EXPECT_EQ(fileBytes(dir.file(name)), file) << name;
+    }
+    ASSERT_EQ(load("copied.atr", dd.atr()), FormatCheck::Accepted);
+    EXPECT_NO_THROW(WRITEATSEKTOR(s, 5)) << "the next copy is the work file again";
+    EXPECT_EQ(fileBytes(dir.file("copied.atr")), dd.atr());
 }
 
 TEST_F(ImageTest, SpartaDosMarkIsByteSevenOfSectorOne) {
