@@ -349,10 +349,26 @@ std::span<const std::uint8_t> WorkFileReader::sector(std::int32_t S_NR) {
                                       : bootSectors * bootSectorSize +
                                             (index - bootSectors) * recordSize_);
     }
-    if (pread(fd_, buffer_, stored, offset) != static_cast<ssize_t>(stored))
-        throw IoError(io::NotReadable);
+    const std::uint8_t* bytes = readAt(offset, stored);
+    if (stored == size) return {bytes, size};
+    std::memcpy(buffer_, bytes, stored);
     std::memset(buffer_ + stored, 0, size - stored);
     return {buffer_, size};
+}
+
+// A file's chain mostly runs through neighbouring sectors: one read fills the window with
+// the sectors that follow too.
+const std::uint8_t* WorkFileReader::readAt(std::int64_t offset, std::size_t count) {
+    const bool inWindow = offset >= windowStart_ &&
+                          offset + static_cast<std::int64_t>(count) <= windowStart_ + windowFill_;
+    if (!inWindow) {
+        if (window_.empty()) window_.resize(windowSize);
+        const ssize_t got = pread(fd_, window_.data(), window_.size(), offset);
+        windowStart_ = offset;
+        windowFill_ = got < 0 ? 0 : got;
+        if (windowFill_ < static_cast<std::int64_t>(count)) throw IoError(io::NotReadable);
+    }
+    return window_.data() + (offset - windowStart_);
 }
 
 } // namespace plinth

@@ -22,6 +22,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace plinth {
 
@@ -109,10 +110,18 @@ class WorkFileReader {
     int recordSize() const { return recordSize_; }
 
   private:
+    static constexpr std::size_t windowSize = 16384;
+
+    // count bytes of the file from offset on; throws IoError when the file ends before.
+    const std::uint8_t* readAt(std::int64_t offset, std::size_t count);
+
     int fd_;
     int recordSize_;
     std::int64_t firstOffset_; // where sector 1 starts: past the ATR header when in place
     bool shortBoot_;           // sectors 1..3 stored with 128 bytes each (in place only)
+    std::vector<std::uint8_t> window_; // the file's bytes from windowStart_ on, read ahead
+    std::int64_t windowStart_ = 0;
+    std::int64_t windowFill_ = 0;
     std::uint8_t buffer_[256];
 };
 
