@@ -2,8 +2,6 @@
 
 #include "core/encoding.h"
 
-#include <algorithm>
-
 namespace plinth {
 
 namespace {
@@ -47,14 +45,9 @@ void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH
         line += digits[--n];
 }
 
-// A hex dump line holds seventeen of these: the digits go in with one append.
 void appendHex(std::string& line, unsigned VALUE, int DIGITS) {
-    static constexpr std::string_view hexDigits = "0123456789ABCDEF";
-    char digits[2 * sizeof VALUE];
-    const int count = std::clamp(DIGITS, 0, static_cast<int>(sizeof digits));
-    for (int k = count - 1; k >= 0; --k, VALUE >>= 4)
-        digits[k] = hexDigits[VALUE & 0xF];
-    line.append(digits, static_cast<std::size_t>(count));
+    for (int shift = 4 * (DIGITS - 1); shift >= 0; shift -= 4)
+        line += hexDigit(VALUE >> shift);
 }
 
 std::string viewBytes(std::string_view utf8) {

@@ -17,6 +17,11 @@ void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH
 // VALUE as DIGITS upper-case hex digits with leading zeros, as DEZTOHEX makes them.
 void appendHex(std::string& line, unsigned VALUE, int DIGITS);
 
+// The upper-case hex digit of VALUE's low four bits.
+constexpr char hexDigit(unsigned VALUE) {
+    return "0123456789ABCDEF"[VALUE & 0xF];
+}
+
 // A UTF-8 text of the string tables as a view line's bytes: each character becomes the byte
 // that the byte-to-Unicode mapping shows as it ("ä" 0x84), "?" when there is none.
 std::string viewBytes(std::string_view utf8);

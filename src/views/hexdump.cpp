@@ -22,21 +22,27 @@ std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::ui
     line += " - ";
     appendHex(line, AD, 4);
     line += ": ";
+    // A dump of a whole file is thousands of lines: the cells are filled in place and
+    // appended at once.
+    char cells[3 * BYTES_PER_LINE + 1];
     char chars[BYTES_PER_LINE];
     std::size_t shown = 0;
     for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
         if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
+        char* cell = cells + 3 * (i - K);
         if (LN > 0) {
             const std::uint8_t b = file[static_cast<std::size_t>(i)];
-            appendHex(line, b, 2);
-            line += ' ';
+            cell[0] = hexDigit(b >> 4);
+            cell[1] = hexDigit(b);
+            cell[2] = ' ';
             chars[shown++] = ZEICHEN(b);
             --LN;
         } else {
-            line += "   ";
+            cell[0] = cell[1] = cell[2] = ' ';
         }
     }
-    line += ' ';
+    cells[3 * BYTES_PER_LINE] = ' ';
+    line.append(cells, sizeof cells);
     line.append(chars, shown);
     return line;
 }
