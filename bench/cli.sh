@@ -19,7 +19,7 @@ code="$work/CODE.DAT"
 # that both see the same load (output goes to /dev/null).
 medians() {
     hyperfine -N --warmup 10 --min-runs 100 --style none --export-csv "$work/t.csv" "$1" "$2" \
-        >/dev/null
+        >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; exit 1; }
     awk -F, 'NR > 1 { printf "%s ", $4 }' "$work/t.csv"
 }
 
@@ -27,7 +27,9 @@ echo "| plinth command | reference | plinth ms | reference ms | ratio | budget |
 echo "|---|---|---|---|---|---|"
 row() {
     local ours="$1" theirs="$2" budget="$3"
-    read -r a b <<<"$(medians "$ours" "$theirs")"
+    local times a b
+    times="$(medians "$ours" "$theirs")"
+    read -r a b <<<"$times"
     awk -v o="$ours" -v t="$theirs" -v a="$a" -v b="$b" -v w="$work/" -v budget="$budget" \
         'BEGIN { gsub(w, "", o); gsub(w, "", t); sub(/^[^ ]*\//, "", o);
                  printf "| `%s` | `%s` | %.2f | %.2f | %.2f | %s |\n", o, t, a * 1000, b * 1000, a / b, budget }'

@@ -12,10 +12,12 @@ trap 'rm -rf "$home"' EXIT
 run=("hyperfine" -N --warmup 3 --min-runs 20 --style none --export-csv "$home/t.csv"
      "$build/bench/bench_gui_start $home")
 median() { awk -F, 'NR == 2 { printf "%.0f ms (median)\n", $4 * 1000 }' "$home/t.csv"; }
+failed() { cat "$home/err" >&2; exit 1; }
 
-HOME="$home" QT_QPA_PLATFORM=offscreen "${run[@]}" >/dev/null
+HOME="$home" QT_QPA_PLATFORM=offscreen "${run[@]}" >/dev/null 2>"$home/err" || failed
 echo "offscreen: $(median)"
 if command -v xvfb-run >/dev/null; then
-    HOME="$home" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" >/dev/null
+    HOME="$home" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}" \
+        >/dev/null 2>"$home/err" || failed
     echo "X server:  $(median)"
 fi

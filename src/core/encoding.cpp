@@ -1,6 +1,7 @@
 #include "core/encoding.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace plinth {
@@ -44,10 +45,11 @@ constexpr char16_t unicodeOf(unsigned char byte) {
     return glyphOf(byte);
 }
 
-// A character's UTF-8 bytes, padded to the longest a glyph of a byte needs.
+// A character's UTF-8 bytes (a glyph of a byte takes up to three), padded to four so that
+// one word copies them.
 struct Utf8 {
-    std::array<char, 3> bytes{};
-    std::size_t size = 0;
+    std::array<char, 4> bytes{};
+    std::uint32_t size = 0;
 };
 
 constexpr Utf8 encode(char16_t c) {
@@ -72,7 +74,7 @@ constexpr std::array<Utf8, 256> utf8OfGlyph = utf8Table<glyphOf>();
 
 void appendEncoded(std::string& out, std::string_view bytes, const std::array<Utf8, 256>& table) {
     const std::size_t used = out.size();
-    out.resize(used + bytes.size() * 3);
+    out.resize(used + bytes.size() * 3 + 1); // the last glyph's padding byte too
     char* next = out.data() + used;
     for (const char b : bytes) {
         const Utf8& c = table[static_cast<unsigned char>(b)];
