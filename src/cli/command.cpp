@@ -286,16 +286,19 @@ void fail(Context& ctx, std::string_view message) {
     ctx.err << plainMessage(message) << '\n';
 }
 
-// A view of a whole file is thousands of lines: they go out in one write.
+// A view of a whole file is thousands of lines: they go out in a few large writes, from a
+// buffer small enough to stay in the cache.
 void printBytesLines(Context& ctx, const std::vector<std::string>& byteLines) {
-    std::size_t bytes = 0;
-    for (const std::string& line : byteLines)
-        bytes += line.size() + 1;
+    constexpr std::size_t piece = 64 * 1024;
     std::string text;
-    text.reserve(3 * bytes); // a byte's glyph takes up to three UTF-8 bytes
+    text.reserve(2 * piece);
     for (const std::string& line : byteLines) {
         appendUtf8(text, line);
         text += '\n';
+        if (text.size() >= piece) {
+            ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
     }
     ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
