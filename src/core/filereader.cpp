@@ -38,6 +38,21 @@ class ChainReader {
         return byte;
     }
 
+    // Up to limit bytes into out, as many calls of next() give them, a sector's run at a time.
+    std::size_t take(std::uint8_t* out, std::size_t limit) {
+        std::size_t taken = 0;
+        while (!ended_ && taken < limit) {
+            if (position_ == 0) load();
+            const auto run = static_cast<std::size_t>(std::max(count_ - position_, 1));
+            const std::size_t n = std::min(run, limit - taken);
+            std::copy_n(data_.begin() + position_, n, out + taken);
+            taken += n;
+            position_ += static_cast<int>(n);
+            if (position_ >= count_) follow();
+        }
+        return taken;
+    }
+
   private:
     void load() {
         data_ = reader_.sector(sector_);
@@ -183,11 +198,7 @@ template <class Reader> std::int32_t readText(Session& s, Reader& chain) {
 
 std::int32_t LESEFILE(Session& s, std::int32_t S_NR) {
     ChainReader chain(s, S_NR);
-    const std::size_t limit = bufferLimit(s);
-    std::size_t ix = 0;
-    while (!chain.ended() && ix < limit)
-        s.APUFFER[ix++] = chain.next();
-    return static_cast<std::int32_t>(ix) - 1;
+    return static_cast<std::int32_t>(chain.take(s.APUFFER.data(), bufferLimit(s))) - 1;
 }
 
 std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
