@@ -345,9 +345,9 @@ std::span<const std::uint8_t> WorkFileReader::sector(std::int32_t S_NR) {
     if (shortBoot_) {
         const bool boot = S_NR <= bootSectors;
         stored = boot ? bootSectorSize : size;
-        offset = firstOffset_ + (boot ? index * bootSectorSize
-                                      : bootSectors * bootSectorSize +
-                                            (index - bootSectors) * recordSize_);
+        offset = firstOffset_ +
+                 (boot ? index * bootSectorSize
+                       : bootSectors * bootSectorSize + (index - bootSectors) * recordSize_);
     }
     const std::uint8_t* bytes = readAt(offset, stored);
     if (stored == size) return {bytes, size};

@@ -117,8 +117,8 @@ class WorkFileReader {
 
     int fd_;
     int recordSize_;
-    std::int64_t firstOffset_; // where sector 1 starts: past the ATR header when in place
-    bool shortBoot_;           // sectors 1..3 stored with 128 bytes each (in place only)
+    std::int64_t firstOffset_;         // where sector 1 starts: past the ATR header when in place
+    bool shortBoot_;                   // sectors 1..3 stored with 128 bytes each (in place only)
     std::vector<std::uint8_t> window_; // the file's bytes from windowStart_ on, read ahead
     std::int64_t windowStart_ = 0;
     std::int64_t windowFill_ = 0;

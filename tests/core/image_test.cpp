@@ -183,10 +183,8 @@ TEST_F(ImageTest, ImageReadInPlaceGivesTheSectorsOfTheWorkCopy) {
     Disk sparta = Disk::singleDensity();
     sparta.sector(1)[7] = 0x80;
     const std::pair<const char*, Bytes> images[] = {
-        {"sd.atr", partialBlock},
-        {"sd.xfd", sd.xfd()},
-        {"dd.atr", dd.atr()},
-        {"short.atr", dd.atrShortBootSectors()},
+        {"sd.atr", partialBlock},     {"sd.xfd", sd.xfd()},
+        {"dd.atr", dd.atr()},         {"short.atr", dd.atrShortBootSectors()},
         {"sparta.atr", sparta.atr()},
     };
     for (const auto& [name, file] : images) {
