@@ -28,7 +28,9 @@ fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Compiled objects are cached in ccache's own folder, with paths taken relative to the
 # checkout, so a second build folder, a rebuild after a clean or a second clone costs little.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# Debug builds hash the working folder too unless told not to, which would miss every time
+# in a fresh clone.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 if [ "${PLINTH_SETUP_BUILD:-1}" = 1 ]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
