@@ -51,6 +51,12 @@ void walkChains(Session& s, SectorEditor& editor) {
     }
 }
 
+// An XFD file has no header: only the four disk sizes it can stand for load again.
+bool hasXfdSize(const Session& s) {
+    const std::int64_t bytes = std::int64_t{s.SEK_MAX} * s.SEK_LN;
+    return bytes == 92160 || bytes == 133120 || bytes == 184320 || bytes == 368640;
+}
+
 // Saved as name, the image loads again with the same geometry and every sector as the work
 // file holds it. Bytes after the last sector that the header counts are not part of the
 // image, so only the sectors are compared.
@@ -103,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkSaved(s, dir, "saved.atr");
-    checkSaved(s, dir, "saved.xfd");
+    if (hasXfdSize(s))
+        checkSaved(s, dir, "saved.xfd");
+    else
+        fuzzing::require(COPYDISKFILE(s, dir.file("saved.xfd")) == io::Ok);
     return 0;
 }
