@@ -73,6 +73,16 @@ void exitDoor(QPainter& p) {
     p.drawLine(QPointF(23, 22), QPointF(29, 16));
 }
 
+void printer(QPainter& p, const QColor& sheet) {
+    p.setPen(QPen(INK, 1.5));
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(9, 3, 14, 10));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+    p.setBrush(sheet);
+    p.drawRect(QRectF(9, 20, 14, 9));
+}
+
 } // namespace iconkit
 
 } // namespace plinth

@@ -38,6 +38,9 @@ void floppy(QPainter& p);
 
 // An open door with a red arrow pointing out of it.
 void exitDoor(QPainter& p);
+
+// A printer with a sheet going in at the top and one of colour sheet coming out below.
+void printer(QPainter& p, const QColor& sheet);
 } // namespace iconkit
 
 } // namespace plinth

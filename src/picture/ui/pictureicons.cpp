@@ -10,14 +10,9 @@ namespace {
 
 using namespace iconkit;
 
-void printer(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(PAPER);
-    p.drawRect(QRectF(9, 3, 14, 10));
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
-    p.setBrush(ATARI_BLUE);
-    p.drawRect(QRectF(9, 20, 14, 9));
+// The printout of a picture: a blue sheet.
+void picturePrinter(QPainter& p) {
+    printer(p, ATARI_BLUE);
 }
 
 // A picture frame with a hill and a sun, the common mark of the picture commands.
@@ -70,7 +65,7 @@ void copy(QPainter& p) {
 QIcon pictureIcon(PictureIcon which) {
     switch (which) {
     case PictureIcon::Print:
-        return themedIcon("document-print", printer);
+        return themedIcon("document-print", picturePrinter);
     case PictureIcon::Save:
         return themedIcon("document-save", save);
     case PictureIcon::Invert:

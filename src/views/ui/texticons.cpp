@@ -38,14 +38,9 @@ void magnifier(QPainter& p) {
     p.drawLine(QPointF(19, 19), QPointF(27, 27));
 }
 
-void printer(QPainter& p) {
-    p.setPen(QPen(INK, 1.5));
-    p.setBrush(PAPER);
-    p.drawRect(QRectF(9, 3, 14, 10));
-    p.setBrush(QColor(150, 150, 160));
-    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
-    p.setBrush(PAPER);
-    p.drawRect(QRectF(9, 20, 14, 9));
+// A printer with its green power light.
+void textPrinter(QPainter& p) {
+    printer(p, PAPER);
     p.setPen(QPen(GREEN, 2));
     p.drawPoint(QPointF(25, 16));
 }
@@ -78,7 +73,7 @@ void cross(QPainter& p) {
 void drawIcon(QPainter& p, TextIcon which) {
     switch (which) {
     case TextIcon::Print:
-        printer(p);
+        textPrinter(p);
         break;
     case TextIcon::Save:
         floppy(p);
