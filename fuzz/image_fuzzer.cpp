@@ -1,11 +1,11 @@
-// Any bytes as an image file: recognition, loading into the work file, the root directory,
+// Any bytes as an image file: recognition, loading the image, the root directory,
 // the directory view of the whole disk, and every file of every directory read as bytes
 // and as text, the text view included.
 #include "fuzz_support.h"
 
-#include "core/directory.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "views/directory_view.h"
 #include "views/text_view.h"
 #include "views/view_builder.h"
@@ -83,7 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Session s;
     s.pcDirectory = dir.path();
-    s.workFile = dir.file("atari.tmp");
     if (SEKFORMAT(s, name) != FormatCheck::Accepted) return 0;
     fuzzing::require(s.SEK_LN > 0 && s.SEK_MAX >= 0);
     LESEPCFILE(s, name);

@@ -3,9 +3,9 @@
 //
 //     make_fuzz_seeds SAMPLES SEEDS
 
-#include "core/directory.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/text.h"
 
 #include <filesystem>
@@ -46,10 +46,9 @@ void writeLevel(Session& s, const fs::path& out, const std::string& prefix,
     }
 }
 
-void writeFiles(const fs::path& image, const fs::path& out, const fs::path& work) {
+void writeFiles(const fs::path& image, const fs::path& out) {
     Session s;
     s.pcDirectory = image.parent_path().string();
-    s.workFile = work.string();
     const std::string name = image.filename().string();
     if (SEKFORMAT(s, name) != FormatCheck::Accepted) return;
     LESEPCFILE(s, name);
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
             if (ext != ".atr" && ext != ".xfd") continue;
             fs::copy_file(entry.path(), seeds / "images" / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
-            writeFiles(entry.path(), seeds / "files", seeds / "atari.tmp");
+            writeFiles(entry.path(), seeds / "files");
         }
         fs::remove(seeds / "atari.tmp");
     } catch (const std::exception& e) {

@@ -1,10 +1,10 @@
 // Any bytes as an image file in the sector editor: every sector of the disk shown, the chain
 // of every root entry walked, a byte changed and written, and the image saved as ATR and as
-// XFD. Each saved image must load again with the very sectors the work file holds.
+// XFD. Each saved image must load again with the very sectors the session holds.
 #include "fuzz_support.h"
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "sector/cells.h"
 #include "sector/sector_editor.h"
 #include "sector/writeback.h"
@@ -57,24 +57,22 @@ bool hasXfdSize(const Session& s) {
     return bytes == 92160 || bytes == 133120 || bytes == 184320 || bytes == 368640;
 }
 
-// Saved as name, the image loads again with the same geometry and every sector as the work
-// file holds it. Bytes after the last sector that the header counts are not part of the
+// Saved as name, the image loads again with the same geometry and every sector as the
+// session holds it. Bytes after the last sector that the header counts are not part of the
 // image, so only the sectors are compared.
 void checkSaved(Session& s, const fuzzing::ScratchDir& dir, const std::string& name) {
     fuzzing::require(COPYDISKFILE(s, dir.file(name)) == io::Ok);
     Session again;
     again.pcDirectory = dir.path();
-    again.workFile = dir.file("again.tmp");
     fuzzing::require(SEKFORMAT(again, name) == FormatCheck::Accepted);
     fuzzing::require(again.SEK_MAX == s.SEK_MAX && again.SEK_LN == s.SEK_LN);
     LESEPCFILE(again, name);
     fuzzing::require(again.IOSTA == io::Ok);
-    WorkFileReader saved(again);
-    WorkFileReader loaded(s);
     for (std::int32_t n = 1; n <= s.SEK_MAX; ++n) {
-        const auto a = saved.sector(n);
-        const auto b = loaded.sector(n);
-        fuzzing::require(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+        const auto a = again.image->read(n);
+        const std::vector<std::uint8_t> saved(a.begin(), a.end());
+        const auto b = s.image->read(n);
+        fuzzing::require(std::equal(saved.begin(), saved.end(), b.begin(), b.end()));
     }
 }
 
@@ -88,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Session s;
     s.pcDirectory = dir.path();
-    s.workFile = dir.file("atari.tmp");
     if (SEKFORMAT(s, "disk.atr") != FormatCheck::Accepted) return 0;
     LESEPCFILE(s, "disk.atr");
     if (s.IOSTA != io::Ok || s.SPARTA) return 0;

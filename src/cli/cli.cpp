@@ -52,7 +52,7 @@ int run(int argc, char** argv) {
     }
     for (const CommandEntry& c : commandTable) {
         if (c.name != name) continue;
-        Context ctx{{argv, argv + argc}, std::cout, std::cerr, {}, {}};
+        Context ctx{{argv, argv + argc}, std::cout, std::cerr, {}};
         return c.run(ctx);
     }
     printOverview(std::cerr);

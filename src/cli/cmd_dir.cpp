@@ -3,7 +3,7 @@
 
 #include "cli/json_output.h"
 #include "cli/view_problem.h"
-#include "core/image.h"
+#include "image/image.h"
 
 namespace plinth::cli {
 

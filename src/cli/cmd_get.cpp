@@ -2,8 +2,8 @@
 #include "cli/commands.h"
 
 #include "cli/extract_all.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/strings.h"
 
 #include <ostream>

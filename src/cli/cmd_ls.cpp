@@ -3,7 +3,7 @@
 
 #include "cli/json_output.h"
 
-#include "core/directory.h"
+#include "dos/directory.h"
 #include "core/pcdir.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 
 #include "cli/picture_output.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "picture/view.h"
 
 namespace plinth::cli {

@@ -2,7 +2,7 @@
 // editor walks it, or a sector patched and the image saved as the editor saves it.
 #include "cli/commands.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "sector/sector_editor.h"
 #include "sector/sector_text.h"
@@ -128,8 +128,7 @@ int cmdSector(Context& ctx) {
     }
 
     Session& s = ctx.session;
-    const bool opened = patches.empty() ? openImage(ctx, image) : copyImage(ctx, image);
-    if (!opened) return exitFailure;
+    if (!openImage(ctx, image)) return exitFailure;
     if (*number < 1 || *number > s.SEK_MAX)
         return usageError(ctx, "sector " + target + " is not on the disk (1.." +
                                    std::to_string(s.SEK_MAX) + ")");

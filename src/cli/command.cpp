@@ -1,12 +1,12 @@
 #include "cli/command.h"
 
 #include "cli/usage.h"
-#include "core/directory.h"
 #include "core/encoding.h"
-#include "core/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "image/image.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -172,38 +172,11 @@ std::optional<int> parse(Context& ctx, CLI::App& app) {
     return std::nullopt;
 }
 
-PrivateWorkFile::PrivateWorkFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plinth-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd >= 0) {
-        close(fd);
-        path_ = pattern;
-    }
-}
-
-PrivateWorkFile::~PrivateWorkFile() {
-    if (!path_.empty()) std::remove(path_.c_str());
-}
-
 bool openImage(Context& ctx, const std::string& path) {
     Session& s = ctx.session;
     std::string name;
     if (!checkImage(ctx, path, name)) return false;
     openImageInPlace(s, name);
-    return imageRead(ctx);
-}
-
-bool copyImage(Context& ctx, const std::string& path) {
-    Session& s = ctx.session;
-    std::string name;
-    if (!checkImage(ctx, path, name)) return false;
-    const std::string& work = ctx.workFile.emplace().path();
-    if (work.empty()) {
-        fail(ctx, "cannot create a temporary work file");
-        return false;
-    }
-    s.workFile = work;
-    LESEPCFILE(s, name);
     return imageRead(ctx);
 }
 

@@ -1,4 +1,4 @@
-// What every sub-command shares: its arguments, the session on a private work file, the
+// What every sub-command shares: its arguments, the session with its own image, the
 // language of its messages, and finding an image's file by the name the main window shows.
 //
 // A command is a function `int cmdX(Context&)` in a file of its own and one row of the table
@@ -28,25 +28,11 @@ constexpr int exitOk = 0;
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-// A temporary file of this run, deleted at its end; path() is empty when none could be made.
-class PrivateWorkFile {
-  public:
-    PrivateWorkFile();
-    ~PrivateWorkFile();
-    PrivateWorkFile(const PrivateWorkFile&) = delete;
-    PrivateWorkFile& operator=(const PrivateWorkFile&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 struct Context {
     std::vector<std::string> arguments; // the program name, the command, then its arguments
     std::ostream& out;
     std::ostream& err;
-    Session session; // reads the image in place, or a private work file; never ~/atari.tmp
-    std::optional<PrivateWorkFile> workFile; // the session's work file, made by copyImage
+    Session session; // its own image, read in place or held in memory; never a shared file
 };
 
 // Parses the command's arguments against the options and positionals declared on app (adds
@@ -60,13 +46,10 @@ inline bool given(const CLI::Option* option) {
     return option->count() > 0;
 }
 
-// Checks IMAGE and reads its sectors in place, for a command that only reads; prints the
-// system's message and returns false when the image is refused. SpartaDOS disks are
-// opened too (SPARTA is set).
+// Checks IMAGE and reads its sectors where they lie; a command's writes stay in the session's
+// image until it saves. Prints the system's message and returns false when the image is
+// refused. SpartaDOS disks are opened too (SPARTA is set).
 bool openImage(Context& ctx, const std::string& path);
-
-// As openImage, but copies the image into a private work file that the command may change.
-bool copyImage(Context& ctx, const std::string& path);
 
 // Refuses a SpartaDOS disk, else counts free sectors and lists the root (FREI, SRT_MAX).
 bool listRoot(Context& ctx);

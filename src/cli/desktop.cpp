@@ -1,6 +1,6 @@
 #include "cli/desktop.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/session.h"
 
 #include <cerrno>

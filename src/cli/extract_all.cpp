@@ -1,10 +1,10 @@
 #include "cli/extract_all.h"
 
 #include "cli/safe_name.h"
-#include "core/directory.h"
+#include "dos/directory.h"
 #include "core/encoding.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cli/command.h"
-#include "core/disk_tree.h"
+#include "dos/disk_tree.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "cli/json_output.h"
 
-#include "core/directory.h"
+#include "dos/directory.h"
 #include "core/encoding.h"
-#include "core/image.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/text.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/json_output.h"
 #include "cli/png_file.h"
-#include "core/image.h"
+#include "image/image.h"
 #include "picture/colors.h"
 #include "picture/view.h"
 

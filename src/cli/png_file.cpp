@@ -1,6 +1,6 @@
 #include "cli/png_file.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/replacing_file.h"
 
 #include <png.h>

@@ -1,6 +1,6 @@
 #include "cli/view_problem.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/strings.h"
 
 namespace plinth::cli {

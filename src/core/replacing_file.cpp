@@ -1,6 +1,6 @@
 #include "core/replacing_file.h"
 
-#include "core/image.h"
+#include "image/image.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace plinth {
+
+class DiskImage;
 
 // One listed Atari directory entry. NAME is always 12 characters: 'DOS     .SYS',
 // 'GAMES      >' for a MyDOS sub-directory.
@@ -53,25 +56,21 @@ constexpr std::int32_t TYP_BASIC = 4;
 constexpr std::int32_t TYP_DIRECTORY = 5;
 
 struct Session {
-    // Image geometry and the work file, written by SEKFORMAT (the image last checked) and
-    // LESEPCFILE (the image last copied), read by every sector access.
-    std::int32_t SEK_LN = 128;     // bytes per sector: 128 or 256
+    // The loaded image, and its geometry as SEKFORMAT (the image last checked) and
+    // LESEPCFILE (the image last loaded) found it; sector access goes through image, whose
+    // own geometry decides every record size.
+    std::shared_ptr<DiskImage> image;
+    std::int32_t SEK_LN = 128;     // bytes per sector: 128 or 256 (512 on SpartaDOS disks)
     std::int32_t SEK_MAX = 0;      // number of sectors
-    bool DD = false;               // double density: the work file holds 256-byte records
+    bool DD = false;               // double density: SEK_LN is 256
     bool shortBootSectors = false; // the image file stores sectors 1..3 with 128 bytes each
     std::uint8_t MSK = 3;          // mask of a sector link's high bits: 3, or 255 above 1040
                                    // sectors (MyDOS links without the file number)
     bool atrHeader = false;        // the image file starts with the 16-byte ATR header
     bool SPARTA = false;           // a SpartaDOS disk, or one without a DOS 2 file system
     std::int64_t FGROESSE = 0;     // size of the image file in bytes
-    std::int32_t IOSTA = 0;        // I/O status of the last copy or check; 0 for success
+    std::int32_t IOSTA = 0;        // I/O status of the last load, check or save; 0 for success
     std::string STAMMPFAD;         // home directory with a trailing '/'; set by TMPPFAD
-    std::string TEMPPFAD;          // directory of the work file; set by TMPPFAD
-    std::string workFile;          // path of the work file; set by TMPPFAD
-    std::string inPlaceImage;      // when set, the image file whose sectors are read as it
-                                   // lies in place of the work file, and never written (a
-                                   // command that only reads); set by openImageInPlace,
-                                   // cleared by LESEPCFILE
     std::string pcDirectory;       // the PC directory shown (LabelPcDirectory), without
                                    // trailing '/'; set by the main window or the command line
 

@@ -94,4 +94,10 @@ std::optional<std::uint8_t> parseEolCode(std::string_view text) {
     return static_cast<std::uint8_t>(value);
 }
 
+std::string asciiUpper(std::string ZK) {
+    for (char& c : ZK)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return ZK;
+}
+
 } // namespace plinth

@@ -30,6 +30,9 @@ std::string DEZTOHEX(std::uint16_t WERT, int STELLEN);
 // character that is not a hex digit ("$", blanks) makes the whole result 0.
 std::uint16_t HEXTODEZ(std::string_view HX);
 
+// ZK with the ASCII letters a-z upper-cased; every other byte stays.
+std::string asciiUpper(std::string ZK);
+
 // Decimal with at least 4 digits ('0005', '12345').
 std::string ZKZAHL(std::int32_t ZAHL);
 

@@ -1,6 +1,7 @@
 #include "sector/sector_editor.h"
 
-#include "core/image.h"
+#include "dos/dos2_filesystem.h"
+#include "image/image.h"
 #include "core/text.h"
 #include "sector/cells.h"
 
@@ -166,7 +167,7 @@ bool SectorEditor::nextAllowed() const {
 
 // Only a file's own flag can ask for MyDOS 16-bit links; a disk walk reads the disk's kind.
 LinkFormat SectorEditor::linkFormat() const {
-    return plinth::linkFormat(mode_ == EditorMode::File ? fileFlags_ : 0, s.MSK);
+    return fileSystem(s).linkFormat(mode_ == EditorMode::File ? fileFlags_ : 0);
 }
 
 } // namespace plinth

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/session.h"
-#include "core/sector_link.h"
+#include "dos/sector_link.h"
 
 #include <array>
 #include <cstdint>

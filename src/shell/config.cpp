@@ -1,6 +1,6 @@
 #include "shell/config.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 
 #include <cerrno>

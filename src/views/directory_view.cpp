@@ -1,7 +1,7 @@
 #include "views/directory_view.h"
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "views/columns.h"

@@ -1,8 +1,8 @@
 #include "views/view_builder.h"
 
-#include "core/directory.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "views/basic/basic_listing.h"

@@ -172,7 +172,7 @@ TEST(Launch, TheDesktopProgramStartsWithNoArgumentAndWithADirectory) {
         for (int tries = 0; tries < 600 && !started; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             std::error_code ec;
-            started = fs::exists(home.file("atari.tmp")) &&
+            started = fs::exists(home.file(".plinth.cfg")) &&
                       fs::read_symlink(exe, ec) == fs::path(guiProgram);
         }
         int status = 0;

@@ -1,7 +1,7 @@
 // plinth sector: a sector as the editor shows it, a file's chain, and patched copies of an
 // image that load again with nothing changed but the patched bytes.
 #include "cli/cli.h"
-#include "core/image.h"
+#include "image/image.h"
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
 #include "support/tempdir.h"
@@ -94,7 +94,6 @@ TEST_F(SectorCommand, PatchedCopyLoadsWithOnlyThePatchedBytesChanged) {
 
     plinth::Session s;
     s.pcDirectory = dir.path();
-    s.workFile = dir.file("check.tmp");
     ASSERT_EQ(plinth::SEKFORMAT(s, "out.atr"), plinth::FormatCheck::Accepted);
     plinth::LESEPCFILE(s, "out.atr");
     plinth::READATSEKTOR(s, 2);

@@ -1,8 +1,8 @@
 // Disk images damaged at random, byte by byte, must never crash a reader or a view: every
 // failure is a value or an IoError. Run under the sanitizers to catch reads out of bounds.
-#include "core/directory.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/text.h"
 #include "diskwriter/diskwriter.h"
 #include "support/tempdir.h"
@@ -149,7 +149,6 @@ TEST(DamagedImages, EveryViewGivesADefinedBoundedResult) {
         for (int round = 0; round < 60; ++round) {
             Session s;
             s.pcDirectory = dir.path();
-            s.workFile = dir.file("atari.tmp");
             s.EXT_BIN = "COM";
             diskwriter::writeFile(dir.file("d.atr"), damaged(pristine, random, size));
             if (SEKFORMAT(s, "d.atr") != FormatCheck::Accepted) continue;

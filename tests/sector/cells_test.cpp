@@ -1,4 +1,4 @@
-#include "core/sector_link.h"
+#include "dos/sector_link.h"
 #include "sector/cells.h"
 #include "sector/sector_text.h"
 

@@ -1,4 +1,4 @@
-#include "core/image.h"
+#include "image/image.h"
 #include "sector/sector_editor.h"
 #include "support/loaded_disk.h"
 

@@ -1,4 +1,4 @@
-#include "core/image.h"
+#include "image/image.h"
 #include "diskwriter/diskwriter.h"
 #include "sector/sector_editor.h"
 #include "sector/writeback.h"
@@ -51,7 +51,6 @@ class WriteBackTest : public ::testing::Test {
   protected:
     WriteBackTest() {
         s.pcDirectory = dir.path();
-        s.workFile = dir.file("atari.tmp");
     }
 
     void load(const std::string& name, const Bytes& bytes) {
@@ -81,7 +80,7 @@ TEST_P(RoundTripTest, SavingUnchangedGivesTheSameBytes) {
     const std::int32_t sectors = s.SEK_MAX;
     ASSERT_EQ(COPYDISKFILE(s, dir.file(c.file)), io::Ok);
     EXPECT_EQ(readAll(dir.file(c.file)), c.bytes);
-    EXPECT_EQ(listing(dir.path()), (std::set<std::string>{c.file, "atari.tmp"}));
+    EXPECT_EQ(listing(dir.path()), std::set<std::string>{c.file});
 
     Session again;
     again.pcDirectory = dir.path();
@@ -150,7 +149,6 @@ TEST_F(WriteBackTest, ShortBootImageSavedAsXfdGetsWholeRecords) {
     ASSERT_EQ(COPYDISKFILE(s, dir.file("disk.xfd")), io::Ok);
     Session again;
     again.pcDirectory = dir.path();
-    again.workFile = dir.file("again.tmp");
     ASSERT_EQ(SEKFORMAT(again, "disk.xfd"), FormatCheck::Accepted);
     EXPECT_EQ(again.SEK_MAX, 720);
     EXPECT_EQ(readAll(dir.file("disk.xfd")).size(), 184320u);
@@ -194,7 +192,6 @@ TEST_F(WriteBackTest, EditedSectorIsInTheSavedImage) {
 
     Session again;
     again.pcDirectory = dir.path();
-    again.workFile = dir.file("again.tmp");
     ASSERT_EQ(SEKFORMAT(again, "saved.atr"), FormatCheck::Accepted);
     LESEPCFILE(again, "saved.atr");
     READATSEKTOR(again, 0x2D0);
@@ -222,11 +219,9 @@ int saveInChild(Session& s, const std::string& target, std::optional<rlim_t> lim
 }
 
 // Opens the test's folders to the ordinary user of saveInChild.
-void shareWithChild(const std::string& dir, const Session& s) {
+void shareWithChild(const std::string& dir) {
     fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(s.workFile, fs::perms::owner_read | fs::perms::owner_write |
-                                    fs::perms::group_read | fs::perms::others_read);
 }
 
 } // namespace
@@ -240,7 +235,7 @@ TEST_F(WriteBackTest, ReadOnlyFolderGivesAccessDeniedAndChangesNothing) {
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::group_write | fs::perms::others_read |
                                 fs::perms::others_write);
-    shareWithChild(dir.path(), s);
+    shareWithChild(dir.path());
     fs::permissions(targetDir.path(), fs::perms::owner_read | fs::perms::owner_exec |
                                           fs::perms::group_read | fs::perms::group_exec |
                                           fs::perms::others_read | fs::perms::others_exec);
@@ -256,7 +251,7 @@ TEST_F(WriteBackTest, ReadOnlyTargetIsNotReplaced) {
     const std::string target = dir.file("locked.atr");
     diskwriter::writeFile(target, Bytes{7});
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    shareWithChild(dir.path(), s);
+    shareWithChild(dir.path());
     fs::permissions(dir.path(), fs::perms::all); // the folder itself takes new files
 
     EXPECT_EQ(saveInChild(s, target), io::AccessDenied);
@@ -266,13 +261,13 @@ TEST_F(WriteBackTest, ReadOnlyTargetIsNotReplaced) {
 TEST_F(WriteBackTest, FailedWriteRemovesTheTemporaryFileAndKeepsTheTarget) {
     load("disk.atr", markedDisk(720, 128).atr());
     const Bytes before = readAll(dir.file("disk.atr"));
-    shareWithChild(dir.path(), s);
+    shareWithChild(dir.path());
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(dir.file("disk.atr"), fs::perms::all);
 
     EXPECT_EQ(saveInChild(s, dir.file("disk.atr"), 4096), io::DiskFull);
     EXPECT_EQ(readAll(dir.file("disk.atr")), before);
-    EXPECT_EQ(listing(dir.path()), (std::set<std::string>{"disk.atr", "atari.tmp"}));
+    EXPECT_EQ(listing(dir.path()), std::set<std::string>{"disk.atr"});
 }
 
 TEST_F(WriteBackTest, NewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
@@ -297,9 +292,9 @@ TEST_F(WriteBackTest, SymbolicLinkStaysALinkToTheSavedImage) {
     EXPECT_TRUE(fs::is_symlink(dir.file("link.atr")));
 }
 
-TEST_F(WriteBackTest, MissingWorkFileCreatesNothing) {
+TEST_F(WriteBackTest, NoLoadedImageCreatesNothing) {
     load("disk.atr", markedDisk(720, 128).atr());
-    fs::remove(s.workFile);
+    s.image.reset();
     EXPECT_NE(COPYDISKFILE(s, dir.file("new.atr")), io::Ok);
     EXPECT_NE(s.IOSTA, io::Ok);
     EXPECT_EQ(listing(dir.path()), std::set<std::string>{"disk.atr"});

@@ -1,4 +1,4 @@
-#include "core/directory.h"
+#include "dos/directory.h"
 #include "core/pcdir.h"
 #include "core/text.h"
 #include "shell/browsing.h"

@@ -1,4 +1,4 @@
-#include "core/image.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "shell/config.h"
 

@@ -2,8 +2,8 @@
 // main window loads an image: checked, copied into the work file, root directory listed.
 #pragma once
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "diskwriter/diskwriter.h"
 #include "support/tempdir.h"
 
@@ -14,7 +14,6 @@ class LoadedDisk {
     explicit LoadedDisk(const diskwriter::Disk& disk) {
         diskwriter::writeFile(dir.file("disk.atr"), disk.atr());
         s.pcDirectory = dir.path();
-        s.workFile = dir.file("atari.tmp");
         plinth::SEKFORMAT(s, "disk.atr");
         plinth::LESEPCFILE(s, "disk.atr");
         plinth::openRootDirectory(s);

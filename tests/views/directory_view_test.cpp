@@ -1,6 +1,6 @@
 #include "views/directory_view.h"
 
-#include "core/image_fixture.h"
+#include "support/image_fixture.h"
 #include "core/text.h"
 
 #include <gtest/gtest.h>

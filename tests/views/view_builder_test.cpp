@@ -1,6 +1,6 @@
 #include "views/view_builder.h"
 
-#include "core/image_fixture.h"
+#include "support/image_fixture.h"
 #include "samples/sample_program.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"

@@ -1,7 +1,7 @@
 // The picture window's commands: print, save, copy, invert, colours, help.
 #include "picture/ui/bildform.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "picture/ui/pictureview.h"
 #include "picture/view.h"
 #include "widgets/dialogs.h"

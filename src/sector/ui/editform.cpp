@@ -2,7 +2,7 @@
 // opening and the closing with its save offer.
 #include "sector/ui/editform.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "sector/cells.h"
 #include "sector/ui/editicons.h"

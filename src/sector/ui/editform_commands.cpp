@@ -2,7 +2,7 @@
 // physical and the logical steps, the sector input, the tool-bar toggle and help.
 #include "sector/ui/editform.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "sector/cells.h"
 #include "sector/ui/sectorgrid.h"

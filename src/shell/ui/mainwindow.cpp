@@ -2,7 +2,7 @@
 // and the start and end of the run.
 #include "shell/ui/mainwindow.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "picture/colors.h"
@@ -342,15 +342,6 @@ void THauptForm::quitAfterSavingConfig() {
         return;
     }
     close();
-}
-
-void THauptForm::closeEvent(QCloseEvent* event) {
-    FormClose();
-    event->accept();
-}
-
-void THauptForm::FormClose() {
-    LOESCHETEMP(s);
 }
 
 void THauptForm::MenuItemSymbolleisteClick() {

@@ -141,12 +141,10 @@ class THauptForm : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();
-    void FormClose();
 
     void createActions();
     void createMenu();

@@ -3,9 +3,9 @@
 // colours, help and About.
 #include "shell/ui/mainwindow.h"
 
-#include "core/directory.h"
-#include "core/filereader.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "picture/charset.h"

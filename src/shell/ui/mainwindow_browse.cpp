@@ -2,8 +2,8 @@
 // directory and its sub-directories, sorting, the marking of the focused list, the EOL code.
 #include "shell/ui/mainwindow.h"
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"

@@ -3,7 +3,7 @@
 #include "views/ui/textform.h"
 
 #include "core/encoding.h"
-#include "core/image.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"

@@ -2,7 +2,7 @@
 // editing and the clipboard, help and close.
 #include "views/ui/textform.h"
 
-#include "core/image.h"
+#include "image/image.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "views/print_layout.h"

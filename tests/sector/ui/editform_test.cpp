@@ -1,6 +1,6 @@
 // The sector editor opened from the main window through its seam, on a disk image written
 // by the test, and driven through its actions, its grid and the scripted dialogs.
-#include "core/image.h"
+#include "image/image.h"
 #include "core/session.h"
 #include "core/strings.h"
 #include "core/text.h"
@@ -51,7 +51,6 @@ void writeImage(const QString& path) {
 int imageByte(const QString& path, std::int32_t n, int index) {
     Session s;
     s.pcDirectory = QFileInfo(path).path().toStdString();
-    s.workFile = (QFileInfo(path).path() + QStringLiteral("/check.tmp")).toStdString();
     const std::string name = QFileInfo(path).fileName().toStdString();
     if (SEKFORMAT(s, name) != FormatCheck::Accepted) return -1;
     LESEPCFILE(s, name);

@@ -1,6 +1,6 @@
 // The main window driven through its handlers, keys and the scripted dialogs, on disk
 // images written by the test.
-#include "core/image.h"
+#include "image/image.h"
 #include "core/session.h"
 #include "core/strings.h"
 #include "diskwriter/diskwriter.h"
@@ -144,7 +144,7 @@ class MainWindowTest : public QObject {
     void viewsOpenTheTextWindowThroughTheSeam();
     void shortcutsFromTheFocusedList_data();
     void shortcutsFromTheFocusedList();
-    void workFileFailureShowsTheErrorAndTheWindowGoesOn();
+    void unreadableDirectoryShowsTheErrorAndTheWindowGoesOn();
     void focusMarksTheHeadings();
     void onlyTheFocusedHeadingIsMarked();
     void startWithADirectoryLoadsNothing();
@@ -154,7 +154,7 @@ class MainWindowTest : public QObject {
     void qtTextsFollowTheLanguage();
     void toolBarToggle();
     void quitAnsweredNoAndYes();
-    void closingDeletesTheWorkFileOnly();
+    void closingLeavesNoWorkFileAndKeepsTheConfiguration();
     void settingsSwitchTheLanguageAtOnce();
     void nineWindowsAtStart();
     void helpFile();
@@ -262,7 +262,7 @@ void MainWindowTest::firstStartWritesTheDefaultConfiguration() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Sektorwerk 4.2.4"));
     QCOMPARE(w->geometry().size(), QSize(800, 600));
     QVERIFY(dialogs->shown.isEmpty());
-    QVERIFY(QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
+    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
     for (QAction* action :
          {w->MenuItemFileCopy, w->MenuItemText, w->MenuItemHexDump, w->MenuItemDiskEdit,
           w->MenuItemVerzeichnis, w->MenuItemUpDir, w->MenuItemMainDir})
@@ -856,7 +856,7 @@ void MainWindowTest::shortcutsFromTheFocusedList() {
     if (typ >= 0) QCOMPARE(s->TYP, typ);
 }
 
-void MainWindowTest::workFileFailureShowsTheErrorAndTheWindowGoesOn() {
+void MainWindowTest::unreadableDirectoryShowsTheErrorAndTheWindowGoesOn() {
     QVERIFY(openImages());
     QVERIFY(selectImage("broken.atr"));
     QCOMPARE(w->AtariList->count(), 1);
@@ -1047,21 +1047,18 @@ void MainWindowTest::quitAnsweredNoAndYes() {
     QCOMPARE(dialogs->shown[0].text, QStringLiteral("Programm wirklich beenden?"));
     QVERIFY(w->isVisible());
     QCOMPARE(configLines(), before);
-    QVERIFY(QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
 
     dialogs->answers.enqueue(true);
     w->MenuItemBeendenClick();
     QVERIFY(!w->isVisible());
     QCOMPARE(configLines().value(6), imagesPath() + QLatin1Char('/'));
     QCOMPARE(configLines().value(7), QStringLiteral("de"));
-    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
 }
 
-void MainWindowTest::closingDeletesTheWorkFileOnly() {
+void MainWindowTest::closingLeavesNoWorkFileAndKeepsTheConfiguration() {
     QVERIFY(openImages());
     QVERIFY(selectImage("dos.atr"));
     const QStringList before = configLines();
-    QVERIFY(QFileInfo(home->path() + QStringLiteral("/atari.tmp")).size() > 0);
     w->close();
     QVERIFY(!QFile::exists(home->path() + QStringLiteral("/atari.tmp")));
     QCOMPARE(configLines(), before);

@@ -1,7 +1,7 @@
-#include "core/filereader.h"
+#include "dos/filereader.h"
 
-#include "core/image.h"
-#include "core/sector_link.h"
+#include "core/io_status.h"
+#include "dos/dos2_filesystem.h"
 
 #include <algorithm>
 #include <array>
@@ -17,66 +17,6 @@ namespace {
 constexpr std::array<std::uint8_t, 6> KENNUNG = {0xFF, 0xF0, 0xE1, 0xE3, 0xEB, 0xFE};
 constexpr std::uint8_t copyCode = 0x7E;
 constexpr std::uint8_t runCode = 0x7F;
-
-// Walks a file's sector chain one byte at a time. A byte is delivered before the sector's
-// count is checked, so a sector with count 0 still gives its byte 0.
-class ChainReader {
-  public:
-    ChainReader(Session& s, std::int32_t first)
-        : reader_(s), sector_(first), sekMax_(s.SEK_MAX), format_(linkFormat(s.SEK_ATTR, s.MSK)) {
-        load();
-    }
-
-    bool ended() const { return ended_; }
-    std::span<const std::uint8_t> firstBytes() const { return data_; }
-    void skip(int count) { position_ = count; }
-
-    std::uint8_t next() {
-        if (position_ == 0) load();
-        const std::uint8_t byte = data_[static_cast<std::size_t>(position_)];
-        if (++position_ >= count_) follow();
-        return byte;
-    }
-
-    // Up to limit bytes into out, as many calls of next() give them, a sector's run at a time.
-    std::size_t take(std::uint8_t* out, std::size_t limit) {
-        std::size_t taken = 0;
-        while (!ended_ && taken < limit) {
-            if (position_ == 0) load();
-            const auto run = static_cast<std::size_t>(std::max(count_ - position_, 1));
-            const std::size_t n = std::min(run, limit - taken);
-            std::copy_n(data_.begin() + position_, n, out + taken);
-            taken += n;
-            position_ += static_cast<int>(n);
-            if (position_ >= count_) follow();
-        }
-        return taken;
-    }
-
-  private:
-    void load() {
-        data_ = reader_.sector(sector_);
-        // A count reaching into the link bytes (possible in a 128-byte sector) is cut to
-        // the data area, so no link byte is ever delivered as data.
-        const int dataArea = static_cast<int>(data_.size()) - 3;
-        count_ = std::min<int>(data_.back(), dataArea);
-    }
-
-    void follow() {
-        sector_ = readLink(data_, format_).next;
-        position_ = 0;
-        ended_ = !(sector_ > 0 && sector_ < sekMax_);
-    }
-
-    WorkFileReader reader_;
-    std::int32_t sector_;
-    std::int32_t sekMax_;
-    LinkFormat format_;
-    std::span<const std::uint8_t> data_;
-    int count_ = 0;
-    int position_ = 0;
-    bool ended_ = false;
-};
 
 // A file of the PC read like a chain, so that it passes the same unpacking as a disk file.
 class BytesReader {
@@ -197,12 +137,12 @@ template <class Reader> std::int32_t readText(Session& s, Reader& chain) {
 } // namespace
 
 std::int32_t LESEFILE(Session& s, std::int32_t S_NR) {
-    ChainReader chain(s, S_NR);
+    Dos2FileSystem::FileChain chain(fileSystem(s), S_NR, s.SEK_ATTR);
     return static_cast<std::int32_t>(chain.take(s.APUFFER.data(), bufferLimit(s))) - 1;
 }
 
 std::int32_t LESETEXT(Session& s, std::int32_t S_NR) {
-    ChainReader chain(s, S_NR);
+    Dos2FileSystem::FileChain chain(fileSystem(s), S_NR, s.SEK_ATTR);
     return readText(s, chain);
 }
 

@@ -1,4 +1,4 @@
-#include "image_fixture.h"
+#include "support/image_fixture.h"
 
 using namespace plinth;
 using diskwriter::Disk;
@@ -35,7 +35,8 @@ TEST_F(ImageTest, ListsFilesAndSubdirectoriesWithTheirNames) {
 TEST_F(ImageTest, FlagsDecideWhatIsListed) {
     Disk disk = Disk::singleDensity();
     const std::uint8_t flags[] = {0x42, 0x80, 0x62, 0x43, 0x03, 0x23, 0x41, 0x10};
-    for (int i = 0; i < 8; ++i) disk.setEntry(361, i, entry(flags[i], "FILE    DAT"));
+    for (int i = 0; i < 8; ++i)
+        disk.setEntry(361, i, entry(flags[i], "FILE    DAT"));
     ASSERT_EQ(loadAndList(disk), 5);
     EXPECT_EQ(s.ALISTE[1].ATTR, 0x62) << "the deleted entry is skipped";
     EXPECT_EQ(s.ALISTE[1].NR, 1);
@@ -46,7 +47,8 @@ TEST_F(ImageTest, FlagsDecideWhatIsListed) {
 TEST_F(ImageTest, MyDosWideLinkFilesAreListed) {
     Disk disk = Disk::enhancedDensity();
     const std::uint8_t flags[] = {0x46, 0x66, 0x84, 0x42};
-    for (int i = 0; i < 4; ++i) disk.setEntry(361, i, entry(flags[i], "FILE    DAT"));
+    for (int i = 0; i < 4; ++i)
+        disk.setEntry(361, i, entry(flags[i], "FILE    DAT"));
     ASSERT_EQ(loadAndList(disk), 2);
     EXPECT_EQ(s.ALISTE[0].ATTR, 0x46);
     EXPECT_EQ(s.ALISTE[0].NAME, "FILE    .DAT");
@@ -69,7 +71,8 @@ TEST_F(ImageTest, ZeroFlagEndsTheWholeWalk) {
 TEST_F(ImageTest, DoubleDensityKeepsEightEntriesPerSector) {
     // The unused second half of a double-density directory sector is not an end mark.
     Disk disk = Disk::doubleDensity();
-    for (int i = 0; i < 20; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
+    for (int i = 0; i < 20; ++i)
+        disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
     EXPECT_EQ(loadAndList(disk), 19);
     EXPECT_EQ(disk.sector(361)[128], 0);
     disk.sector(362)[128] = 0x42; // garbage in the unused half is never read either
@@ -89,7 +92,8 @@ TEST_F(ImageTest, NamesAreMadePrintable) {
 
 TEST_F(ImageTest, StopsAtOneHundredTwentyEightEntries) {
     Disk disk = Disk::singleDensity();
-    for (int i = 0; i < 136; ++i) disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
+    for (int i = 0; i < 136; ++i)
+        disk.setEntry(361, i, entry(0x42, "FILE    DAT"));
     ASSERT_EQ(load("long.atr", disk.atr()), FormatCheck::Accepted);
     s.STX = 1;
     s.STAPEL[1] = {"LONG", 17, 361, 0, 0};
@@ -113,7 +117,7 @@ TEST_F(ImageTest, FreeSectorsFromVtoc) {
 }
 
 class SortTest : public ::testing::Test {
-protected:
+  protected:
     void fill(std::initializer_list<const char*> names) {
         std::uint8_t nr = 0;
         for (const char* n : names) {
@@ -123,7 +127,8 @@ protected:
     }
     std::string order(int max) {
         std::string out;
-        for (int i = 0; i <= max; ++i) out += std::to_string(s.ALISTE[static_cast<std::size_t>(i)].NR);
+        for (int i = 0; i <= max; ++i)
+            out += std::to_string(s.ALISTE[static_cast<std::size_t>(i)].NR);
         return out;
     }
     Session s;

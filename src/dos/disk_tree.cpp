@@ -1,7 +1,7 @@
-#include "core/disk_tree.h"
+#include "dos/disk_tree.h"
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 
 #include <set>
 #include <utility>

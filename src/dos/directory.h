@@ -1,15 +1,10 @@
-// The Atari DOS 2 / MyDOS directory and the free-sector count.
-//
-// A directory is a run of consecutive sectors (the root: 361..368), each holding 8 entries
-// of 16 bytes in its first 128 bytes, also on double density:
-// flag, length in sectors (LE), first sector (LE), 8 name and 3 extension characters.
-// Flags 0x42 0x62 0x43 0x03 0x23 are files, and so are MyDOS's 0x46 and 0x66, whose bit
-// 0x04 marks 16-bit sector links (core/sector_link.h); 0x10 is a MyDOS sub-directory whose
-// length and first sector describe its own directory run, 0x00 ends the directory,
-// anything else (deleted 0x80) is skipped. The VTOC is sector 360; its bytes 3..4 count free sectors.
+// The Atari list of the loaded image: the listed entries of one directory level in ALISTE,
+// the sub-directory stack, sorting, and the free-sector count, read through the image's
+// DOS 2 file system (dos/dos2_filesystem.h).
 #pragma once
 
 #include "core/session.h"
+#include "dos/dos2_filesystem.h"
 
 #include <cstdint>
 #include <string>
@@ -17,13 +12,8 @@
 
 namespace plinth {
 
-constexpr std::uint8_t FLAG_SUBDIR = 0x10;
-constexpr std::int32_t ROOT_DIR_SECTOR = 361;
-constexpr std::int32_t ROOT_DIR_SIZE = 8;
-constexpr std::int32_t VTOC_SECTOR = 360;
-
 // Reads the level STAPEL[STX] into ALISTE; returns the index of the last entry, -1 for none.
-// Stops at 128 entries. Throws IoError when a directory sector lies beyond the work file.
+// Stops at 128 entries. Throws IoError when a directory sector lies beyond the image.
 std::int32_t ATLISTE(Session& s);
 
 // Reorders ALISTE[0..MAX] by SRT (0 directory order, 1 name, 2 extension) with the

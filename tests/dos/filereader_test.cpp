@@ -1,6 +1,6 @@
-#include "core/filereader.h"
-#include "core/sector_link.h"
-#include "image_fixture.h"
+#include "dos/filereader.h"
+#include "dos/sector_link.h"
+#include "support/image_fixture.h"
 
 #include <fstream>
 #include <iterator>
@@ -32,7 +32,8 @@ std::string packed(std::string_view body) {
 TEST_F(ImageTest, ReadsAChainAcrossSectors) {
     Disk disk = Disk::singleDensity();
     std::string data;
-    for (int i = 0; i < 1000; ++i) data += static_cast<char>(i * 7);
+    for (int i = 0; i < 1000; ++i)
+        data += static_cast<char>(i * 7);
     const int first = disk.addFile("DATA.BIN", data);
     loadAndList(disk);
     const std::int32_t last = LESEFILE(s, first);
@@ -46,7 +47,8 @@ TEST_F(ImageTest, MyDosWideLinksReachTheTopOfAnEnhancedDisk) {
     Disk disk = Disk::enhancedDensity();
     disk.addFile("FILLER.DAT", std::string(1010 * 125, 'f'), 0x46);
     std::string data;
-    for (int i = 0; i < 2000; ++i) data += static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 2000; ++i)
+        data += static_cast<char>('a' + i % 26);
     const int first = disk.addFile("TOP.TXT", data, 0x66);
     ASSERT_GT(first, 1000);
     loadAndList(disk);
@@ -67,7 +69,8 @@ TEST(SectorLink, FileNumberOrWideByFlagAndDisk) {
     EXPECT_EQ(narrow.next, 0x310);
     EXPECT_EQ(narrow.fileNumber, 5);
     EXPECT_EQ(narrow.count, 99);
-    for (const LinkFormat wide : {linkFormat(0x46, 3), linkFormat(0x66, 3), linkFormat(0x42, 255)}) {
+    for (const LinkFormat wide :
+         {linkFormat(0x46, 3), linkFormat(0x66, 3), linkFormat(0x42, 255)}) {
         const SectorLink link = readLink(sector, wide);
         EXPECT_EQ(link.next, 0x1710);
         EXPECT_EQ(link.fileNumber, -1);
@@ -119,14 +122,16 @@ TEST_F(ImageTest, CountAboveDataAreaNeverDeliversLinkBytes) {
     EXPECT_EQ(buffer(s, last), std::string(125, 'd'));
 }
 
-TEST_F(ImageTest, ChainIntoMissingSectorThrows) {
+// The image's own geometry bounds a chain, whatever the session's fields say.
+TEST_F(ImageTest, ChainPastTheImageEndsTheFile) {
     Disk disk(400, 128);
     rawSector(disk, 4, "AB", 2, 390);
     diskwriter::Bytes file = disk.atr(380 * 128 / 16);
     file.resize(16 + 380 * 128);
     ASSERT_EQ(load("a.atr", file), FormatCheck::Accepted);
-    s.SEK_MAX = 400; // geometry larger than the work file, as a damaged header gives
-    EXPECT_THROW(LESEFILE(s, 4), IoError);
+    s.SEK_MAX = 400;
+    EXPECT_EQ(LESEFILE(s, 4), 1);
+    EXPECT_THROW(READATSEKTOR(s, 390), IoError);
 }
 
 TEST_F(ImageTest, LinkHighBitsFollowTheMask) {
@@ -169,11 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"copy repeats run codes", packed(std::string("\x7F\x03*\x7E\x03\x03", 6)),
                  "******"},
         TextCase{"copy before start adds nothing", packed("A\x7E\x02\x09Z"), "AZ"},
-        TextCase{"copy distance zero adds nothing", packed(std::string("A\x7E\x02\x00Z", 5)),
-                 "AZ"},
+        TextCase{"copy distance zero adds nothing", packed(std::string("A\x7E\x02\x00Z", 5)), "AZ"},
         TextCase{"cut-off copy code", packed("AB\x7E\x02"), "AB"},
         TextCase{"cut-off run code", packed("AB\x7F\x05"), "AB\t."},
-        TextCase{"five id bytes only", "\xFF\xF0\xE1\xE3\xEB" "A\x7E\x02\x02",
+        TextCase{"five id bytes only",
+                 "\xFF\xF0\xE1\xE3\xEB"
+                 "A\x7E\x02\x02",
                  ".....A..."},
         TextCase{"umlauts", "\x0A\x0B\x0C\x0F\x10\x7B", "\x81\x84\x99\x94\x9A\x8E"},
         TextCase{"end of line and inverse", "AB\x9B\xC1\x1B}\x7F\x80\x09", "AB\r..\x0C\t.\t"}),
@@ -186,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageTest, EndOfLineByteIsConfigurable) {
     Disk disk = Disk::singleDensity();
-    const int first = disk.addFile("T.TXT", "a\x0A" "b\x9B");
+    const int first = disk.addFile("T.TXT", "a\x0A"
+                                            "b\x9B");
     loadAndList(disk);
     s.EOLC = 10;
     EXPECT_EQ(buffer(s, LESETEXT(s, first)), "a\rb.");
@@ -195,14 +202,16 @@ TEST_F(ImageTest, EndOfLineByteIsConfigurable) {
 TEST_F(ImageTest, PackedTextIsLimitedToTheBuffer) {
     Disk disk = Disk::singleDensity();
     std::string body;
-    for (int i = 0; i < 200; ++i) body += std::string("\x7F\xFF-", 3);
+    for (int i = 0; i < 200; ++i)
+        body += std::string("\x7F\xFF-", 3);
     const int first = disk.addFile("BIG.TXT", packed(body));
     loadAndList(disk);
     EXPECT_EQ(LESETEXT(s, first), 32767);
 }
 
 TEST_F(ImageTest, SaveFileWritesTheBufferUnconverted) {
-    for (int i = 0; i < 300; ++i) s.APUFFER[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 300; ++i)
+        s.APUFFER[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     const std::string target = dir.file("out.bin");
     EXPECT_EQ(SAVEFILE(s, target, 299), 0);
     std::ifstream in(target, std::ios::binary);

@@ -2,8 +2,8 @@
 // put a written disk image there and load it as the main window does.
 #pragma once
 
-#include "core/directory.h"
-#include "core/image.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "diskwriter/diskwriter.h"
 #include "support/tempdir.h"
 
@@ -13,7 +13,6 @@ class ImageTest : public ::testing::Test {
 protected:
     ImageTest() {
         s.pcDirectory = dir.path();
-        s.workFile = dir.file("atari.tmp");
     }
 
     void put(const std::string& name, const diskwriter::Bytes& bytes) {

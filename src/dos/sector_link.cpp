@@ -1,4 +1,4 @@
-#include "core/sector_link.h"
+#include "dos/sector_link.h"
 
 namespace plinth {
 

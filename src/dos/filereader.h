@@ -1,9 +1,9 @@
 // Reading an Atari file along its sector chain into APUFFER.
 //
-// The last three bytes of every data sector form the link (core/sector_link.h): the next
+// The last three bytes of every data sector form the link (dos/sector_link.h): the next
 // sector and the count of data bytes from byte 0. Which of the two link formats a chain
 // uses follows SEK_ATTR, the directory flag of the entry the caller took the first sector
-// from (selectEntry sets both), and the disk's MSK. A next sector of 0 or of SEK_MAX and
+// from (selectEntry sets both), and the size of the disk. A next sector of 0 or of SEK_MAX and
 // above ends the file. A chain that loops ends at PUFF_MAX bytes.
 #pragma once
 
@@ -17,7 +17,7 @@
 namespace plinth {
 
 // Reads the file starting at sector S_NR; returns the index of the last byte (length - 1).
-// At most PUFF_MAX bytes are stored. Throws IoError when a sector lies beyond the work file.
+// At most PUFF_MAX bytes are stored. Throws IoError when a sector lies beyond the image.
 std::int32_t LESEFILE(Session& s, std::int32_t S_NR);
 
 // Reads the file as text: unpacks the packed text format (KENNUNG at the start), then

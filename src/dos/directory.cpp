@@ -1,6 +1,5 @@
-#include "core/directory.h"
+#include "dos/directory.h"
 
-#include "core/image.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -10,27 +9,6 @@
 namespace plinth {
 
 namespace {
-
-constexpr int entrySize = 16;
-// DOS 2 and MyDOS keep 8 entries in every directory sector; on a double-density disk the
-// second half of the sector is unused (zero), so it must not be read as an end mark.
-constexpr std::size_t entriesArea = 128;
-
-bool isListed(std::uint8_t flag) {
-    switch (flag) {
-    case 0x03:
-    case 0x10:
-    case 0x23:
-    case 0x42:
-    case 0x43:
-    case 0x46: // MyDOS file with 16-bit sector links
-    case 0x62:
-    case 0x66: // the same, locked
-        return true;
-    default:
-        return false;
-    }
-}
 
 int compareBytes(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -59,10 +37,6 @@ bool keyLess(const AFILES& a, const AFILES& b, std::uint8_t SRT) {
     }
 }
 
-std::uint16_t word(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-
 // The shown name from the 11 raw name bytes: printable, 12 characters in every case.
 std::string entryName(const std::uint8_t* raw11, std::uint8_t ATTR) {
     const std::string raw = KONVTEXT(std::string(reinterpret_cast<const char*>(raw11), 11));
@@ -75,25 +49,17 @@ std::string entryName(const std::uint8_t* raw11, std::uint8_t ATTR) {
 
 std::int32_t ATLISTE(Session& s) {
     const SUBDIR& level = s.STAPEL[static_cast<std::size_t>(s.STX)];
-    WorkFileReader reader(s);
     int count = 0;
-    const std::int32_t sectors = std::max(level.SIZE, 1);
-    for (std::int32_t j = 0; j < sectors; ++j) {
-        const auto sector = reader.sector(level.SECT + j);
-        for (std::size_t slot = 0; slot + entrySize <= entriesArea; slot += entrySize) {
-            const auto entry = sector.subspan(slot, entrySize);
-            const std::uint8_t flag = entry[0];
-            if (flag == 0) return count - 1;
-            if (!isListed(flag)) continue;
-            AFILES& e = s.ALISTE[static_cast<std::size_t>(count)];
-            e.NR = static_cast<std::uint8_t>(count);
-            e.ATTR = flag;
-            e.SIZE = word(entry, 1);
-            e.SECT = word(entry, 3);
-            e.NAME = entryName(&entry[5], flag);
-            if (++count == ALISTE_SIZE) return count - 1;
-        }
-    }
+    fileSystem(s).forEachEntry(level.SECT, level.SIZE, [&](const DirectoryEntry& entry) {
+        if (!Dos2FileSystem::isListed(entry.flag)) return true;
+        AFILES& e = s.ALISTE[static_cast<std::size_t>(count)];
+        e.NR = static_cast<std::uint8_t>(count);
+        e.ATTR = entry.flag;
+        e.SIZE = entry.sectors;
+        e.SECT = entry.first;
+        e.NAME = entryName(entry.name.data(), entry.flag);
+        return ++count < ALISTE_SIZE;
+    });
     return count - 1;
 }
 
@@ -110,8 +76,7 @@ void ATSORT(Session& s, std::int32_t MAX) {
 }
 
 std::int32_t ATFREI(Session& s) {
-    WorkFileReader reader(s);
-    return word(reader.sector(VTOC_SECTOR), 3);
+    return fileSystem(s).freeSectors();
 }
 
 SUBDIR rootLevel() {

@@ -1,5 +1,5 @@
-#include "image_fixture.h"
 #include "support/case_name.h"
+#include "support/image_fixture.h"
 
 #include <cerrno>
 #include <cstring>
@@ -104,16 +104,15 @@ TEST_F(ImageTest, MissingFileIsRefusedSilently) {
     EXPECT_EQ(s.MSK, 3);
 }
 
-TEST_F(ImageTest, WorkFileHoldsDataWithoutHeaderAndDropsPartialBlock) {
+TEST_F(ImageTest, SectorsAreReadPastTheHeaderWhateverFollowsTheImage) {
     Disk disk = Disk::singleDensity();
     disk.sector(1)[0] = 0xAB;
     disk.sector(720)[127] = 0xCD;
     Bytes file = disk.atr();
-    file.insert(file.end(), {1, 2, 3, 4, 5}); // a trailing partial block is lost
+    file.insert(file.end(), {1, 2, 3, 4, 5}); // bytes after the image belong to no sector
     ASSERT_EQ(load("a.atr", file), FormatCheck::Accepted);
     EXPECT_EQ(s.IOSTA, 0);
-    std::ifstream work(s.workFile, std::ios::binary | std::ios::ate);
-    EXPECT_EQ(work.tellg(), 92160);
+    EXPECT_EQ(s.image->geometry().dataBytes(), 92160);
     EXPECT_EQ(READATSEKTOR(s, 1), 128);
     EXPECT_EQ(s.APUFFER[0], 0xAB);
     READATSEKTOR(s, 720);
@@ -121,14 +120,13 @@ TEST_F(ImageTest, WorkFileHoldsDataWithoutHeaderAndDropsPartialBlock) {
     EXPECT_FALSE(s.SPARTA);
 }
 
-TEST_F(ImageTest, SectorBeyondWorkFileThrows) {
+TEST_F(ImageTest, SectorBeyondTheImageThrows) {
     ASSERT_EQ(load("a.xfd", Disk::singleDensity().xfd()), FormatCheck::Accepted);
     EXPECT_NO_THROW(READATSEKTOR(s, 720));
     EXPECT_THROW(READATSEKTOR(s, 721), IoError);
     EXPECT_THROW(READATSEKTOR(s, 0), IoError);
     EXPECT_THROW(WRITEATSEKTOR(s, 721), IoError);
-    std::ifstream work(s.workFile, std::ios::binary | std::ios::ate);
-    EXPECT_EQ(work.tellg(), 92160) << "a failed write must not grow the work file";
+    EXPECT_FALSE(s.image->modified()) << "a failed write must not change the image";
 }
 
 TEST_F(ImageTest, WriteSectorChangesOnlyThatRecord) {
@@ -169,7 +167,7 @@ TEST_F(ImageTest, ShortBootSectorsArePaddedSoEverySectorSitsAtItsPlace) {
 
 // A command that only reads takes the sectors from the image file as it lies: each one must
 // read as from the work copy, and the image must never be written.
-TEST_F(ImageTest, ImageReadInPlaceGivesTheSectorsOfTheWorkCopy) {
+TEST_F(ImageTest, ImageReadInPlaceGivesTheSectorsOfTheLoadedCopy) {
     Disk sd = Disk::singleDensity();
     sd.sector(1)[0] = 0xAB;
     sd.sector(720)[127] = 0xCD;
@@ -196,13 +194,8 @@ TEST_F(ImageTest, ImageReadInPlaceGivesTheSectorsOfTheWorkCopy) {
         EXPECT_EQ(s.IOSTA, 0) << name;
         EXPECT_EQ(s.SPARTA, spartaMark) << name;
         EXPECT_EQ(everySector(s), copied) << name;
-        try {
-            WRITEATSEKTOR(s, 1);
-            ADD_FAILURE() << name << ": a sector was written into the image";
-        } catch (const IoError& e) {
-            EXPECT_EQ(e.status(), io::DiskReadOnly) << name;
-        }
-        EXPECT_EQ(fileBytes(dir.file(name)), file) << name;
+        EXPECT_NO_THROW(WRITEATSEKTOR(s, 1)) << name;
+        EXPECT_EQ(fileBytes(dir.file(name)), file) << name << ": a write reached the file";
     }
     ASSERT_EQ(load("copied.atr", dd.atr()), FormatCheck::Accepted);
     EXPECT_NO_THROW(WRITEATSEKTOR(s, 5)) << "the next copy is the work file again";
@@ -236,13 +229,6 @@ TEST_F(ImageTest, AtrUnderAnotherExtensionDropsItsHeader) {
         EXPECT_EQ(s.ALISTE[0].NAME, "HELLO   .TXT") << name;
         EXPECT_EQ(s.FREI, disk.freeSectors()) << name;
     }
-}
-
-TEST_F(ImageTest, DeletingTheWorkFileToleratesAbsence) {
-    ASSERT_EQ(load("a.atr", Disk::singleDensity().atr()), FormatCheck::Accepted);
-    LOESCHETEMP(s);
-    EXPECT_FALSE(std::filesystem::exists(s.workFile));
-    EXPECT_NO_THROW(LOESCHETEMP(s));
 }
 
 TEST(IoText, StatusNumbersAndFallback) {
@@ -281,7 +267,6 @@ TEST(WorkPath, HomeDirectoryWithTrailingSlash) {
     TMPPFAD(s);
     setenv("HOME", old.c_str(), 1);
     EXPECT_EQ(s.STAMMPFAD, home.path() + "/");
-    EXPECT_EQ(s.TEMPPFAD, s.STAMMPFAD);
     EXPECT_EQ(s.IOSTA, 0);
-    EXPECT_TRUE(std::filesystem::exists(home.file("atari.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(home.file("atari.tmp"))) << "no shared work file";
 }

@@ -1,0 +1,103 @@
+// The Atari DOS 2 file system (DOS 2.0, 2.5, MyDOS, DOS XL) on a loaded disk image.
+//
+// Layout: boot sectors 1..3; the VTOC in sector 360 (bytes 3..4 count the free sectors);
+// the root directory in the eight sectors 361..368. A directory is a run of consecutive
+// sectors, each holding 8 entries of 16 bytes in its first 128 bytes, also on double
+// density: flag, length in sectors (LE), first sector (LE), 8 name and 3 extension
+// characters. Flags $42 $62 $43 $03 $23 are files, and so are MyDOS's $46 and $66, whose
+// bit $04 marks 16-bit sector links (dos/sector_link.h); $10 is a MyDOS sub-directory
+// whose length and first sector describe its own directory run; $00 ends the directory;
+// anything else (deleted $80) is skipped. A file is a chain of data sectors, each ending in
+// a three-byte link to the next.
+#pragma once
+
+#include "core/session.h"
+#include "dos/sector_link.h"
+#include "image/disk_image.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace plinth {
+
+constexpr std::uint8_t FLAG_SUBDIR = 0x10;
+constexpr std::int32_t ROOT_DIR_SECTOR = 361;
+constexpr std::int32_t ROOT_DIR_SIZE = 8;
+constexpr std::int32_t VTOC_SECTOR = 360;
+
+// One raw directory entry.
+struct DirectoryEntry {
+    int slot = 0; // its place in the directory run, 8 to a sector
+    std::uint8_t flag = 0;
+    std::uint16_t sectors = 0;
+    std::uint16_t first = 0;
+    std::array<std::uint8_t, 11> name{}; // 8 name and 3 extension bytes, as stored
+};
+
+// What a sector is to the file system.
+enum class SectorRole { Boot, Vtoc, Directory, Data };
+
+class Dos2FileSystem {
+  public:
+    explicit Dos2FileSystem(DiskImage& image) : image_(image) {}
+
+    DiskImage& image() const { return image_; }
+
+    // A flag that DOS lists: a file or a sub-directory.
+    static bool isListed(std::uint8_t flag);
+
+    // Calls visit for every entry of the directory run of count sectors (at least one) from
+    // first, in slot order, up to the first entry whose flag is 0; deleted and unknown
+    // entries too. visit returns false to stop. Throws IoError when a sector is missing.
+    void forEachEntry(std::int32_t first, std::int32_t count,
+                      const std::function<bool(const DirectoryEntry&)>& visit) const;
+
+    // Free sectors as the VTOC counts them. Throws IoError when sector 360 is missing.
+    std::int32_t freeSectors() const;
+
+    // How the chain of a file with directory flag ATTR is linked on this disk.
+    LinkFormat linkFormat(std::uint8_t ATTR) const;
+
+    // The role of sector n in the fixed layout: boot, VTOC, root directory, else data.
+    SectorRole role(std::int32_t n) const;
+
+    // Reads a file along its chain. A byte is delivered before the sector's count is
+    // checked, so a sector with count 0 still gives its byte 0. A next sector of 0 or of
+    // the disk's sector count and above ends the file; a chain that loops goes on until the
+    // reader stops asking.
+    class FileChain {
+      public:
+        FileChain(const Dos2FileSystem& fs, std::int32_t first, std::uint8_t ATTR);
+
+        bool ended() const { return ended_; }
+        // The data of the first sector as read, for a look at the file's first bytes.
+        std::span<const std::uint8_t> firstBytes() const { return data_; }
+        void skip(int count) { position_ = count; }
+        std::uint8_t next();
+        // Up to limit bytes into out, as many calls of next() give them.
+        std::size_t take(std::uint8_t* out, std::size_t limit);
+
+      private:
+        void load();
+        void follow();
+
+        DiskImage& image_;
+        std::int32_t sector_;
+        std::int32_t sectors_;
+        LinkFormat format_;
+        std::span<const std::uint8_t> data_;
+        int count_ = 0;
+        int position_ = 0;
+        bool ended_ = false;
+    };
+
+  private:
+    DiskImage& image_;
+};
+
+// The file system on the session's loaded image; throws IoError when none is loaded.
+Dos2FileSystem fileSystem(const Session& s);
+
+} // namespace plinth

@@ -1,0 +1,160 @@
+#include "image/disk_image.h"
+
+#include "core/io_status.h"
+#include "core/replacing_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plinth {
+
+namespace {
+
+constexpr std::size_t chunkSize = 16384;
+
+// Opens a regular file for reading; its fd, or -1 with status set.
+int openImageFile(const std::string& path, struct stat& st, int& status) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        status = ioStatusFromErrno(errno, io::NotReadable);
+        return -1;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        status = io::NotReadable;
+        return -1;
+    }
+    status = io::Ok;
+    return fd;
+}
+
+bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool sameFile(const std::string& path, std::uint64_t device, std::uint64_t inode) {
+    struct stat st {};
+    return inode != 0 && stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
+}
+
+} // namespace
+
+DiskImage::DiskImage(const ImageLayout& layout, std::unique_ptr<ByteSource> source)
+    : layout_(layout), source_(std::move(source)),
+      padded_(static_cast<std::size_t>(std::max(layout.geometry.sectorSize, 0)), 0) {}
+
+std::unique_ptr<DiskImage> DiskImage::load(const std::string& path, const ImageLayout& layout,
+                                           int& status) {
+    struct stat st {};
+    const int fd = openImageFile(path, st, status);
+    if (fd < 0) return nullptr;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    const bool read = readWhole(fd, bytes);
+    close(fd);
+    if (!read) {
+        status = io::NotReadable;
+        return nullptr;
+    }
+    std::unique_ptr<DiskImage> image(new DiskImage(layout, memoryBytes(std::move(bytes))));
+    image->device_ = st.st_dev;
+    image->inode_ = st.st_ino;
+    return image;
+}
+
+std::unique_ptr<DiskImage> DiskImage::openInPlace(const std::string& path,
+                                                  const ImageLayout& layout, int& status) {
+    struct stat st {};
+    const int fd = openImageFile(path, st, status);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<DiskImage> image(new DiskImage(layout, fileBytes(fd, st.st_size)));
+    image->device_ = st.st_dev;
+    image->inode_ = st.st_ino;
+    return image;
+}
+
+std::unique_ptr<DiskImage> DiskImage::decoded(const ImageLayout& layout,
+                                              std::vector<std::uint8_t> data) {
+    ImageLayout inMemory = layout;
+    inMemory.dataOffset = 0;
+    return std::unique_ptr<DiskImage>(new DiskImage(inMemory, memoryBytes(std::move(data))));
+}
+
+std::span<const std::uint8_t> DiskImage::stored(std::int32_t n) {
+    const Geometry& g = layout_.geometry;
+    if (!g.contains(n) || g.sectorSize <= 0) throw IoError(io::NotReadable);
+    if (const auto w = written_.find(n); w != written_.end())
+        return {w->second.data(), static_cast<std::size_t>(g.storedSize(n))};
+    const auto count = static_cast<std::size_t>(g.storedSize(n));
+    const std::uint8_t* bytes = nullptr;
+    if (count <= chunkSize) bytes = source_->bytes(layout_.dataOffset + g.offset(n), count);
+    if (!bytes) throw IoError(io::NotReadable);
+    return {bytes, count};
+}
+
+std::span<const std::uint8_t> DiskImage::read(std::int32_t n) {
+    const std::span<const std::uint8_t> bytes = stored(n);
+    if (bytes.size() == padded_.size()) return bytes;
+    std::fill(std::copy(bytes.begin(), bytes.end(), padded_.begin()), padded_.end(), 0);
+    return padded_;
+}
+
+void DiskImage::write(std::int32_t n, std::span<const std::uint8_t> bytes) {
+    const Geometry& g = layout_.geometry;
+    if (!g.contains(n) || g.sectorSize <= 0) throw IoError(io::NotReadable);
+    std::vector<std::uint8_t> sector(static_cast<std::size_t>(g.sectorSize), 0);
+    const auto kept = std::min(bytes.size(), static_cast<std::size_t>(g.storedSize(n)));
+    std::copy_n(bytes.begin(), kept, sector.begin());
+    written_[n] = std::move(sector);
+    modified_ = true;
+}
+
+int DiskImage::saveAs(const std::string& path) {
+    // Saved over itself, an image keeps its container whatever its name says: an ATR named
+    // DISK.IMG that lost its header would no longer load.
+    const bool itself = sameFile(path, device_, inode_);
+    const bool atr = itself ? layout_.format == ImageFormat::Atr : isAtrName(path);
+    Geometry out = layout_.geometry;
+    out.shortBoot = atr && out.shortBoot;
+    const bool keepTrailer = itself && atr;
+    ReplacingFile file(path);
+    if (atr) file.write(atrHeader(out.dataBytes(), out.sectorSize));
+    try {
+        for (std::int32_t n = 1; n <= out.sectors && file.status() == io::Ok; ++n)
+            file.write(read(n).first(static_cast<std::size_t>(out.storedSize(n))));
+    } catch (const IoError& e) {
+        return e.status();
+    }
+    if (keepTrailer) {
+        const std::int64_t end = source_->size();
+        for (std::int64_t at = layout_.dataOffset + layout_.geometry.dataBytes();
+             at < end && file.status() == io::Ok; at += chunkSize) {
+            const auto count =
+                static_cast<std::size_t>(std::min<std::int64_t>(chunkSize, end - at));
+            const std::uint8_t* bytes = source_->bytes(at, count);
+            if (!bytes) return io::NotReadable;
+            file.write({bytes, count});
+        }
+    }
+    const int status = file.commit();
+    if (status != io::Ok) return status;
+    modified_ = false;
+    struct stat st {};
+    if (keepTrailer && stat(path.c_str(), &st) == 0) {
+        device_ = st.st_dev; // the saved file is the image's file from now on
+        inode_ = st.st_ino;
+    }
+    return status;
+}
+
+} // namespace plinth
