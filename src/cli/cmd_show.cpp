@@ -141,6 +141,8 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
 }
 
 int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {
+    // As the window's caption names the dialect, so does stderr.
+    if (!view.basicDialect.empty()) ctx.err << view.basicDialect << '\n';
     if (view.problem == ViewProblem::UnknownStatement) {
         // Like the window: the error box, then the lines up to the unknown statement.
         fail(ctx, unknownStatementMessage(view.basicErrorLine));

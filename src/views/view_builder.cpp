@@ -58,6 +58,10 @@ void basicListing(Session& s, ViewResult& view, const PcFile& pcFile) {
     readFile(s, false, pcFile);
     BasicListing listing = BASICLIST(s);
     view.lines = std::move(listing.lines);
+    if (listing.dialect == BasicDialect::TurboBasicXl) {
+        view.basicDialect = dialectName(listing.dialect);
+        view.captionSuffix += " (" + std::string(view.basicDialect) + ")";
+    }
     if (listing.end == BasicEnd::UnknownStatement) {
         view.problem = ViewProblem::UnknownStatement;
         view.basicErrorLine = listing.errorLine;

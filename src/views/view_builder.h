@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plinth {
@@ -37,6 +38,8 @@ struct ViewResult {
     ViewProblem problem = ViewProblem::None;
     int ioStatus = 0;
     std::uint16_t basicErrorLine = 0;
+    std::string_view basicDialect; // "Turbo-BASIC XL" when the listing is of that dialect, also
+                                   // added to captionSuffix; empty for Atari BASIC
 };
 
 // Builds the view s.TYP of the entry s.I_AKT (or of the whole disk for TYP 5). BINFILE:

@@ -2,6 +2,7 @@
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
 #include "support/tempdir.h"
+#include "views/basic/saved_program.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,36 @@ TEST_F(CommandLine, ShowAsTextShowsAWholeListingWithLongLines) {
     EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 3 * lineCount);
     const std::string last = std::to_string(10 * lineCount) + " DATA \n";
     EXPECT_NE(text.out.find(last), std::string::npos) << text.out.substr(text.out.size() - 300);
+}
+
+// stderr names the dialect of a Turbo-BASIC XL listing, as the window's caption does; an
+// unknown statement in it is reported after the name.
+TEST_F(CommandLine, ShowAsBasicNamesTurboBasicXlOnStderr) {
+    using basic_test::line;
+    const auto program = [](std::vector<Bytes> lines) {
+        lines.push_back(basic_test::endLine());
+        return basic_test::SavedProgram{{"A"}, std::move(lines)}.bytes();
+    };
+    Disk disk = Disk::singleDensity();
+    disk.addFile("TURBO.BAS", program({line(10, {0x3C}), line(20, {0x3D, 0x80})}));
+    disk.addFile("BROKEN.BAS", program({line(10, {0x3C}), line(20, {0x70})}));
+    disk.addFile("ATARI.BAS", program({line(10, {0x20, 0x80})}));
+    const std::string basic = dir.file("basic.atr");
+    diskwriter::writeFile(basic, disk.atr());
+
+    const Result turbo = runPlinth({"show", basic, "TURBO.BAS", "--as", "basic"});
+    EXPECT_EQ(turbo.code, 0);
+    EXPECT_EQ(turbo.out, "10 REPEAT \n20 UNTIL A\n");
+    EXPECT_EQ(turbo.err, "Turbo-BASIC XL\n");
+    const Result broken = runPlinth({"show", basic, "BROKEN.BAS", "--as", "basic"});
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_EQ(broken.out, "10 REPEAT \n20 ???\n");
+    EXPECT_EQ(broken.err.rfind("Turbo-BASIC XL\nKein ATARI-Basic!", 0), 0u) << broken.err;
+    EXPECT_NE(broken.err.find("Unbekanntes Statement in Zeile 20"), std::string::npos);
+    const Result atari = runPlinth({"show", basic, "ATARI.BAS", "--as", "basic"});
+    EXPECT_EQ(atari.code, 0);
+    EXPECT_EQ(atari.out, "10 PRINT A\n");
+    EXPECT_EQ(atari.err, "");
 }
 
 TEST_F(CommandLine, NeverTouchesTheWorkFileOrConfiguration) {

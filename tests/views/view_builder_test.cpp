@@ -2,6 +2,7 @@
 
 #include "support/image_fixture.h"
 #include "samples/sample_program.h"
+#include "views/basic/saved_program.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"
 
@@ -138,6 +139,30 @@ TEST_F(ViewBuilderTest, DirectoryViewCaptionAndLines) {
     EXPECT_EQ(result.captionSuffix, "Verzeichnis");
     ASSERT_EQ(result.lines.size(), 3u);
     EXPECT_EQ(result.lines[0], "A.TXT       1 ");
+}
+
+// The caption names Turbo-BASIC XL when the listing is of that dialect, in both languages;
+// an Atari BASIC listing keeps its caption.
+TEST_F(ViewBuilderTest, BasicCaptionNamesTurboBasicXl) {
+    const Bytes turbo =
+        basic_test::SavedProgram{{"A"},
+                                 {basic_test::line(10, {0x3C}), basic_test::line(20, {0x3D, 0x80}),
+                                  basic_test::endLine()}}
+            .bytes();
+    const Bytes atari =
+        basic_test::SavedProgram{{"A"}, {basic_test::line(10, {0x20, 0x80}), basic_test::endLine()}}
+            .bytes();
+    loadFiles({{"TURBO.BAS", turbo}, {"ATARI.BAS", atari}});
+    const ViewResult listed = view(TYP_BASIC, 0);
+    EXPECT_EQ(listed.captionSuffix, "as Basic listing (Turbo-BASIC XL)");
+    EXPECT_EQ(listed.basicDialect, "Turbo-BASIC XL");
+    EXPECT_EQ(listed.lines, (std::vector<std::string>{"10 REPEAT ", "20 UNTIL A"}));
+    EXPECT_EQ(listed.problem, ViewProblem::None);
+    s.SPX = 1;
+    EXPECT_EQ(view(TYP_BASIC, 0).captionSuffix, "als Basic-Listing (Turbo-BASIC XL)");
+    const ViewResult plain = view(TYP_BASIC, 1);
+    EXPECT_EQ(plain.captionSuffix, "als Basic-Listing");
+    EXPECT_TRUE(plain.basicDialect.empty());
 }
 
 TEST_F(ViewBuilderTest, EntryOutsideTheListIsAProblemNotACrash) {

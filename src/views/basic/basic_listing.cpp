@@ -4,11 +4,17 @@
 
 namespace plinth {
 
+std::string_view dialectName(BasicDialect dialect) {
+    return dialect == BasicDialect::TurboBasicXl ? "Turbo-BASIC XL" : "Atari BASIC";
+}
+
 BasicListing BASICLIST(std::span<const std::uint8_t> file) {
     BasicLister lister(file);
     lister.LESEHEADER();
     lister.LESEVARLISTE();
+    lister.recogniseDialect();
     BasicListing listing;
+    listing.dialect = lister.dialect;
     while (auto line = lister.BASICZEILE(lister.NX_LINE)) {
         listing.lines.push_back(std::move(*line));
         if (lister.BRK) break;

@@ -13,7 +13,18 @@ namespace plinth {
 
 constexpr std::uint8_t BASIC_REM = 0x00;
 constexpr std::uint8_t BASIC_DATA = 0x01;
-constexpr std::uint8_t BASIC_LAST_STATEMENT = 0x37;
+constexpr std::uint8_t BASIC_LAST_STATEMENT = 0x37; // ERROR -, a line saved with its syntax error
+
+// Operand tokens with a meaning of their own. A number is followed by six BCD bytes, a string
+// by its length byte and characters, the end of a statement by the next statement's offset
+// byte and token.
+constexpr std::uint8_t BASIC_NUMBER = 0x0E;
+constexpr std::uint8_t BASIC_STRING = 0x0F;
+constexpr std::uint8_t BASIC_END_OF_STATEMENT = 0x14;
+constexpr std::uint8_t BASIC_END_OF_LINE = 0x16;
+constexpr std::uint8_t BASIC_THEN = 0x1B;
+constexpr std::uint8_t BASIC_FIRST_VARIABLE = 0x80;
+constexpr std::uint8_t ATASCII_EOL = 0x9B; // ends the text of REM, DATA and ERROR -
 
 // Statement keywords, indexed by the statement token.
 constexpr std::array<std::string_view, 56> TOKENLST = {

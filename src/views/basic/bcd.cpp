@@ -1,7 +1,9 @@
 #include "views/basic/bcd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace plinth {
 
@@ -47,7 +49,33 @@ std::string magnitude(std::uint8_t exponentByte, const std::string& ZK) {
     return exponentForm(ZK, K);
 }
 
+// The whole number d1d2...d(2K+2) when the digits after it are zero, 0 <= K <= 4.
+std::optional<std::uint64_t> wholeNumber(BCDTYP BCD) {
+    const int K = BCD[0] - 64;
+    if (K < 0 || K > 4) return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = 1; i < BCD.size(); ++i) {
+        const int high = BCD[i] >> 4, low = BCD[i] & 0x0F;
+        if (high > 9 || low > 9) return std::nullopt;
+        if (static_cast<int>(i) <= K + 1)
+            value = value * 100 + static_cast<std::uint64_t>(10 * high + low);
+        else if (high != 0 || low != 0)
+            return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
+
+std::string hexConstantText(BCDTYP BCD) {
+    const std::string digits = digitsOf(BCD);
+    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; })) return "$0000";
+    const auto value = wholeNumber(BCD);
+    if (!value) return BCDTOSTRING(BCD);
+    char text[16];
+    std::snprintf(text, sizeof text, "$%04llX", static_cast<unsigned long long>(*value));
+    return text;
+}
 
 void ENDEKAPPEN(std::string& ZK) {
     if (ZK.find('.') == std::string::npos) return;

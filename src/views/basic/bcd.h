@@ -20,6 +20,11 @@ using BCDTYP = std::span<const std::uint8_t, 6>;
 // as an operator token. Nibbles above 9 show as the ASCII characters after "9".
 std::string BCDTOSTRING(BCDTYP BCD);
 
+// A Turbo-BASIC XL hex constant, stored as an Atari number: "$" and at least four upper-case
+// hex digits ("$00FF", "$0000", "$12345"). A value that is no whole number from 0 to
+// 9999999999 lists as BCDTOSTRING shows it, without "$".
+std::string hexConstantText(BCDTYP BCD);
+
 // Cuts the zeros after the last significant decimal, and the point when nothing is left
 // behind it. Text without a point is left alone.
 void ENDEKAPPEN(std::string& ZK);

@@ -31,9 +31,11 @@ inline Bytes endLine() {
 struct SavedProgram {
     std::vector<std::string> names; // as typed: "A", "N$", "B(" (bit 7 is set here)
     std::vector<Bytes> lines;       // whole lines, in order; endLine() is not added
+    Bytes types = {};               // value-table type of each name, 0 for those not given
 
     // Header (addresses relative to LOMEM, name table at $0100), name table with its zero
-    // byte, eight bytes of value table per name, then the lines.
+    // byte, eight bytes of value table per name (its type, its number, six zeros), then the
+    // lines.
     Bytes bytes() const {
         Bytes table;
         for (const std::string& name : names) {
@@ -50,7 +52,17 @@ struct SavedProgram {
             file.push_back(static_cast<std::uint8_t>(address >> 8));
         }
         file.insert(file.end(), table.begin(), table.end());
-        file.insert(file.end(), 8 * names.size(), 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Bytes entry = {i < types.size() ? types[i] : std::uint8_t{0},
+                                 static_cast<std::uint8_t>(i),
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0};
+            file.insert(file.end(), entry.begin(), entry.end());
+        }
         for (const Bytes& l : lines)
             file.insert(file.end(), l.begin(), l.end());
         return file;
