@@ -31,7 +31,7 @@ void readFile(Session& s) {
     const std::int32_t textLast = LESETEXT(s, s.SEK_NR);
     fuzzing::require(textLast >= -1 && textLast < s.PUFF_MAX);
     s.I_MAX = textLast;
-    for (const std::string& line : TEXT(fileBytes(s)))
+    for (const std::string& line : TEXT(loadedFile(s)))
         fuzzing::require(line.size() <= 80);
 }
 

@@ -132,12 +132,12 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
     }
     const SegmentTable& table = view.navigation->table;
     if (options.start)
-        return newStartAddress(fileBytes(s), table, options.TYP, *options.start).lines;
+        return newStartAddress(loadedFile(s), table, options.TYP, *options.start).lines;
     if (*options.segment < 1 || *options.segment > table.SEG_MAX()) {
         fail(ctx, "The file has segments 1 to " + std::to_string(table.SEG_MAX()));
         return std::nullopt;
     }
-    return selectSegment(fileBytes(s), table, *options.segment).lines;
+    return selectSegment(loadedFile(s), table, *options.segment).lines;
 }
 
 int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {

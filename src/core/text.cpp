@@ -8,10 +8,6 @@ constexpr std::string_view hexDigits = "0123456789ABCDEF";
 
 void PIEP() {}
 
-std::string ZKETTE(char Z, std::uint8_t LN) {
-    return std::string(LN, Z);
-}
-
 std::string ENTFLEER(std::string_view ZK) {
     std::string out;
     out.reserve(ZK.size());

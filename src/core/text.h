@@ -14,9 +14,6 @@ namespace plinth {
 // Hook called right before an error or warning is shown; intentionally silent.
 void PIEP();
 
-// LN copies of Z.
-std::string ZKETTE(char Z, std::uint8_t LN);
-
 // ZK with every blank (32) removed; tabs stay.
 std::string ENTFLEER(std::string_view ZK);
 

@@ -24,7 +24,7 @@ std::uint16_t word(std::span<const std::uint8_t> bytes, std::size_t at) {
 bool Dos2FileSystem::isListed(std::uint8_t flag) {
     switch (flag) {
     case 0x03:
-    case 0x10:
+    case FLAG_SUBDIR:
     case 0x23:
     case 0x42:
     case 0x43:

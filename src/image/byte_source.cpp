@@ -59,7 +59,7 @@ std::unique_ptr<ByteSource> memoryBytes(std::vector<std::uint8_t> bytes) {
     return std::make_unique<MemoryBytes>(std::move(bytes));
 }
 
-std::unique_ptr<ByteSource> fileBytes(int fd, std::int64_t size) {
+std::unique_ptr<ByteSource> openFileBytes(int fd, std::int64_t size) {
     return std::make_unique<FileBytes>(fd, size);
 }
 

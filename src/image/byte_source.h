@@ -26,6 +26,6 @@ std::unique_ptr<ByteSource> memoryBytes(std::vector<std::uint8_t> bytes);
 
 // The bytes of an open file, read where they lie, a window of neighbouring bytes at a time
 // (a file's chain mostly runs through neighbouring sectors). Takes over fd.
-std::unique_ptr<ByteSource> fileBytes(int fd, std::int64_t size);
+std::unique_ptr<ByteSource> openFileBytes(int fd, std::int64_t size);
 
 } // namespace plinth

@@ -77,7 +77,7 @@ std::unique_ptr<DiskImage> DiskImage::openInPlace(const std::string& path,
     struct stat st {};
     const int fd = openImageFile(path, st, status);
     if (fd < 0) return nullptr;
-    std::unique_ptr<DiskImage> image(new DiskImage(layout, fileBytes(fd, st.st_size)));
+    std::unique_ptr<DiskImage> image(new DiskImage(layout, openFileBytes(fd, st.st_size)));
     image->device_ = st.st_dev;
     image->inode_ = st.st_ino;
     return image;

@@ -1,6 +1,6 @@
 #include "picture/charset.h"
 
-#include "picture/loaded_file.h"
+#include "core/loaded_file.h"
 #include "picture/pixels.h"
 
 #include <algorithm>

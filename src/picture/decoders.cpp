@@ -1,7 +1,7 @@
 #include "picture/decoders.h"
 
 #include "picture/colors.h"
-#include "picture/loaded_file.h"
+#include "core/loaded_file.h"
 #include "picture/pixels.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "core/text.h"
 #include "picture/charset.h"
-#include "picture/loaded_file.h"
+#include "core/loaded_file.h"
 
 #include <array>
 

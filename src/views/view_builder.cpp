@@ -32,12 +32,12 @@ void readFile(Session& s, bool asText, const PcFile& pcFile) {
 
 void textView(Session& s, ViewResult& view, const PcFile& pcFile) {
     readFile(s, true, pcFile);
-    view.lines = TEXT(fileBytes(s));
+    view.lines = TEXT(loadedFile(s));
 }
 
 void segmentView(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) {
     readFile(s, false, pcFile);
-    const auto file = fileBytes(s);
+    const auto file = loadedFile(s);
     ViewStart start = STARTEINGABE(file, BINFILE, s.TYP);
     view.lines =
         s.TYP == TYP_DISASSEMBLY ? ASSEMBL(file, start.position) : HEXDUMP(file, start.position);
@@ -46,7 +46,7 @@ void segmentView(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFil
 
 void segmentListing(Session& s, ViewResult& view, const PcFile& pcFile) {
     readFile(s, false, pcFile);
-    if (auto lines = SEGM(fileBytes(s))) {
+    if (auto lines = SEGM(loadedFile(s))) {
         view.lines = std::move(*lines);
     } else {
         PIEP();
@@ -120,12 +120,6 @@ ViewResult buildFrom(Session& s, bool BINFILE, const PcFile& pcFile) {
 }
 
 } // namespace
-
-std::span<const std::uint8_t> fileBytes(const Session& s) {
-    const auto count = std::clamp<std::int64_t>(std::int64_t{s.I_MAX} + 1, 0,
-                                                static_cast<std::int64_t>(s.APUFFER.size()));
-    return {s.APUFFER.data(), static_cast<std::size_t>(count)};
-}
 
 ViewResult buildView(Session& s, bool BINFILE) {
     return buildFrom(s, BINFILE, std::nullopt);

@@ -6,6 +6,7 @@
 // and I_MAX are set as the window's opening sets them); the directory view walks the disk.
 #pragma once
 
+#include "core/loaded_file.h"
 #include "core/session.h"
 #include "views/start_position.h"
 
@@ -50,8 +51,5 @@ ViewResult buildView(Session& s, bool BINFILE);
 // buildView for a file of the PC: its bytes take the place of the entry's sector chain, as
 // far as a disk file would be read (PUFF_MAX bytes). The directory view has no file.
 ViewResult buildViewOfBytes(Session& s, std::span<const std::uint8_t> bytes, bool BINFILE);
-
-// APUFFER[0..I_MAX]: the bytes of the file last read, for the segment commands.
-std::span<const std::uint8_t> fileBytes(const Session& s);
 
 } // namespace plinth

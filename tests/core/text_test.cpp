@@ -35,7 +35,6 @@ TEST(Text, BlanksAndShortening) {
     EXPECT_EQ(ENTFLEER(" 12 34 "), "1234");
     EXPECT_EQ(ENTFLEER("   "), "");
     EXPECT_EQ(ENTFLEER("a\tb"), "a\tb");
-    EXPECT_EQ(ZKETTE('-', 3), "---");
     const std::string path(50, 'x');
     const std::string shortened = ZKGRENZ(path + "END", 40);
     EXPECT_EQ(shortened.size(), 40u);

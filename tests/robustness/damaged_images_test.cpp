@@ -111,7 +111,7 @@ bool checkView(const Session& s, const ViewResult& view) {
     }
     EXPECT_GE(s.I_MAX, -1);
     EXPECT_LT(s.I_MAX, s.PUFF_MAX);
-    const auto file = fileBytes(s);
+    const auto file = loadedFile(s);
     if (s.TYP == TYP_SEGMENTS) {
         EXPECT_EQ(view.problem == ViewProblem::NotBinaryLoad, !startsBinaryLoad(file));
     }

@@ -1,5 +1,7 @@
 #include "shell/ui/aboutbox.h"
 
+#include "core/version.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -111,7 +113,7 @@ void TInfoForm::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawText(QRect(230, 70, 200, 22), Qt::AlignRight, QStringLiteral("für 8-Bit Atari"));
     p.drawText(QRect(230, 92, 200, 22), Qt::AlignRight, QStringLiteral("Disk-Images"));
-    p.drawText(QRect(230, 124, 200, 22), Qt::AlignRight, QStringLiteral("Rel. 4.2.4"));
+    p.drawText(QRect(230, 124, 200, 22), Qt::AlignRight, QStringLiteral("Rel. " PLINTH_VERSION));
 
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);

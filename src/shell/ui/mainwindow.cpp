@@ -2,6 +2,8 @@
 // and the start and end of the run.
 #include "shell/ui/mainwindow.h"
 
+#include "core/version.h"
+
 #include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
@@ -31,7 +33,7 @@ namespace plinth {
 
 namespace {
 
-const QString CAPTION = QStringLiteral("Sektorwerk 4.2.4");
+const QString CAPTION = QStringLiteral("Sektorwerk " PLINTH_VERSION);
 const QString EOL_HINT = QStringLiteral("EOL-Code eingeben");
 const QRect START_GEOMETRY(20, 20, 800, 600);
 

@@ -50,14 +50,14 @@ void TTextForm::StartadrClick() {
     const std::optional<QString> input =
         dialogs.inputBox(this, text(T_MSG, 4, s), promptText(5), QStringLiteral("0"));
     if (!input) return;
-    showSegmentPage(newStartAddress(fileBytes(s), navigation_->table, s.TYP, input->toStdString()));
+    showSegmentPage(newStartAddress(loadedFile(s), navigation_->table, s.TYP, input->toStdString()));
 }
 
 void TTextForm::SegmentUpDownClick() {
     if (!navigation_) return;
     const int NEW = SegmentUpDown->position();
     if (NEW == navigation_->segment) return;
-    showSegmentPage(selectSegment(fileBytes(s), navigation_->table, NEW));
+    showSegmentPage(selectSegment(loadedFile(s), navigation_->table, NEW));
 }
 
 // A page shows its segment's number without the " (RUN)" / " (INIT)" of the opening.
