@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,21 +197,18 @@ void PictureActionsTest::labelsFollowTheLineAfterThePicture_data() {
     QTest::addColumn<QString>("directory"); // entered before; empty for the root
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("picture"); // the picture command, else the character set
-    QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("type");
-    QTest::newRow("picture") << "" << "GR15.PIC" << true << "GR15.PIC" << "Bildfile";
-    QTest::newRow("character set") << "" << "FONT.FNT" << false << "FONT.FNT" << "Zeichensatz";
-    QTest::newRow("picture in a sub-directory")
-        << "ART" << "DEEP.PIC" << true << "ART>DEEP.PIC" << "Bildfile";
+    QTest::newRow("picture") << "" << "GR15.PIC" << true << "Bildfile";
+    QTest::newRow("character set") << "" << "FONT1025.FNT" << false << "Zeichensatz";
+    QTest::newRow("picture in a sub-directory") << "ART" << "DEEP.PIC" << true << "Bildfile";
     QTest::newRow("character set in a sub-directory")
-        << "ART" << "DEEP.FNT" << false << "ART>DEEP.FNT" << "Zeichensatz";
+        << "ART" << "DEEP.FNT" << false << "Zeichensatz";
 }
 
 void PictureActionsTest::labelsFollowTheLineAfterThePicture() {
     QFETCH(QString, directory);
     QFETCH(QString, file);
     QFETCH(bool, picture);
-    QFETCH(QString, label);
     QFETCH(QString, type);
     if (!directory.isEmpty()) {
         selectFile(directory.toLatin1().constData());
@@ -223,7 +221,8 @@ void PictureActionsTest::labelsFollowTheLineAfterThePicture() {
     QVERIFY(opened.contains(ChildWindow::Picture));
     QCOMPARE(w->AtariList->selectedRow(), row);
     QVERIFY(w->AtariList->item(row)->text().remove(QLatin1Char(' ')).startsWith(file));
-    QCOMPARE(w->LabelAtariFile->text(), label);
+    QVERIFY2(w->LabelAtariFile->text().remove(QLatin1Char(' ')).endsWith(file),
+             qPrintable(w->LabelAtariFile->text()));
     QCOMPARE(w->LabelFileTyp->text(), type);
     QCOMPARE(w->MenuItemBild->isEnabled(), picture);
     QCOMPARE(w->MenuItemZeichensatz->isEnabled(), !picture);

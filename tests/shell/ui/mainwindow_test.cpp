@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -168,6 +169,8 @@ class MainWindowTest : public QObject {
     void unreadableFolderOffersTheWayBack();
     void refusedImageShowsTheSectorLength();
     void childWindowsMadeAtFirstUse();
+    void childWindowsOpenAtOnePlace_data();
+    void childWindowsOpenAtOnePlace();
     void helpFile();
     void aboutBoxClosesOnEnterAndEscape();
 
@@ -1275,6 +1278,65 @@ void MainWindowTest::childWindowsMadeAtFirstUse() {
     QCOMPARE(&windows.TextForm(), *made.begin());
     QCOMPARE(windows.FindForm().parentWidget(), static_cast<QWidget*>(&windows.TextForm()));
     QCOMPARE(windows.InfoForm().parentWidget(), static_cast<QWidget*>(&windows.HauptForm()));
+}
+
+void MainWindowTest::childWindowsOpenAtOnePlace_data() {
+    QTest::addColumn<ChildWindow>("child");
+    QTest::addColumn<bool>("centred"); // else 50 right of and 20 below the main window's corner
+    QTest::newRow("text window") << ChildWindow::Text << false;
+    QTest::newRow("picture window") << ChildWindow::Picture << false;
+    QTest::newRow("graphics-mode dialog") << ChildWindow::GraphicsMode << true;
+    QTest::newRow("settings") << ChildWindow::Settings << true;
+    QTest::newRow("colour dialog") << ChildWindow::Colours << true;
+}
+
+// The frame of a window is known only once it has been shown: the first opening stands
+// where the second does, and where the window belongs.
+void MainWindowTest::childWindowsOpenAtOnePlace() {
+    QFETCH(ChildWindow, child);
+    QFETCH(bool, centred);
+    Windows windows(*s, *dialogs);
+    THauptForm& main = windows.HauptForm();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(main.activated());
+    QWidget* window = nullptr;
+    switch (child) {
+    case ChildWindow::Text:
+        window = &windows.TextForm();
+        break;
+    case ChildWindow::Picture:
+        window = &windows.BildForm();
+        break;
+    case ChildWindow::GraphicsMode:
+        window = &windows.GrModusForm();
+        break;
+    case ChildWindow::Settings:
+        window = &windows.CfgForm();
+        break;
+    default:
+        window = &windows.FarbForm();
+        break;
+    }
+    QList<QRect> frames;
+    for (int opening = 0; opening < 2; ++opening) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        frames << window->frameGeometry();
+        window->hide();
+    }
+    QCOMPARE(frames[0], frames[1]);
+    const QRect mainFrame = main.frameGeometry();
+    if (centred)
+        QVERIFY2((frames[0].center() - mainFrame.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(frames[0].center().x()).arg(
+                     frames[0].center().y())));
+    else // pulled left where it would stick out of the screen
+        QCOMPARE(frames[0].topLeft(),
+                 QPoint(std::max(0, std::min(mainFrame.left() + 50,
+                                             main.screen()->availableGeometry().right() + 1 -
+                                                 frames[0].width())),
+                        mainFrame.top() + 20));
 }
 
 void MainWindowTest::helpFile() {
