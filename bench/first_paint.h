@@ -1,6 +1,7 @@
 // What the desktop-start benchmark programs share: they end right after the first paint
-// of their first window, and write their peak memory to the file named in
-// PLINTH_BENCH_RSS (kilobytes, one line) as they end.
+// of their first window. Given the wall-clock time of their launch in microseconds in
+// PLINTH_BENCH_LAUNCHED, they write the microseconds from the launch to that paint and their
+// peak memory in kilobytes so far, on one line, to the file named in PLINTH_BENCH_RESULT.
 #pragma once
 
 #include <QCoreApplication>
@@ -9,10 +10,31 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace benchsupport {
 
-// The first expose of a window paints it; the quit queued here runs right after that paint.
+inline long long nowMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+}
+
+// Runs right after the first paint: the time and the memory up to it.
+inline void writeResult() {
+    const long long painted = nowMicroseconds();
+    const QString path = qEnvironmentVariable("PLINTH_BENCH_RESULT");
+    if (path.isEmpty()) return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long launched = qEnvironmentVariable("PLINTH_BENCH_LAUNCHED").toLongLong();
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray::number(painted - launched) + ' ' +
+                   QByteArray::number(usage.ru_maxrss) + '\n');
+}
+
+// The first expose of a window paints it; what is queued here runs right after that paint.
 class QuitAfterFirstExpose : public QObject {
   public:
     using QObject::QObject;
@@ -21,7 +43,10 @@ class QuitAfterFirstExpose : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && !quitting_) {
             quitting_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                writeResult();
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -30,18 +55,8 @@ class QuitAfterFirstExpose : public QObject {
     bool quitting_ = false;
 };
 
-inline void writePeakMemory() {
-    const QString path = qEnvironmentVariable("PLINTH_BENCH_RSS");
-    if (path.isEmpty()) return;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::number(usage.ru_maxrss) + '\n');
-}
-
 inline void quitAfterFirstExpose() {
     qApp->installEventFilter(new QuitAfterFirstExpose(qApp));
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &writePeakMemory);
 }
 
 } // namespace benchsupport

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the desktop start against an empty Qt main window of the same size: plinth-gui's
-# windows up to the painted main window (bench_gui_start) and an empty QMainWindow
-# (bench_empty_window), started in turns so that both see the same load, each pair in a
-# fresh home directory. Prints the median times and peak memory and their ratios, on the
+# windows from the launch to the first painted main window (bench_gui_start) and an empty
+# QMainWindow (bench_empty_window), started in turns so that both see the same load, each
+# pair in a fresh home directory. Each program notes the time from its launch to its first
+# paint and its peak memory up to then. Prints the medians and their ratios, on the
 # offscreen platform and, when xvfb-run is there, on a virtual X server.
 # Budgets: time within 1.2x of the empty window, memory within 1.3x.
 # Run after the README's set-up: bash bench/gui_start.sh [BUILD_DIR] [PAIRS]
@@ -17,12 +18,10 @@ measure() {
     work="$(mktemp -d)"
     local -a ours=() theirs=() oursMem=() theirsMem=()
     once() { # program, then its arguments; prints microseconds and kilobytes
-        local t0 t1
-        t0=$EPOCHREALTIME
-        PLINTH_BENCH_RSS="$work/rss" HOME="$work/home" QT_QPA_PLATFORM="$platform" "$@" \
+        PLINTH_BENCH_RESULT="$work/result" PLINTH_BENCH_LAUNCHED="${EPOCHREALTIME/./}" \
+            HOME="$work/home" QT_QPA_PLATFORM="$platform" "$@" \
             >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
-        t1=$EPOCHREALTIME
-        echo "$((${t1/./} - ${t0/./})) $(cat "$work/rss")"
+        cat "$work/result"
     }
     for ((i = -3; i < pairs; ++i)); do
         rm -rf "$work/home" && mkdir "$work/home"
