@@ -51,9 +51,8 @@ void startWatchedProcess(const QString& program, const QStringList& arguments,
 }
 
 QString helpNotOpenedText(const Session& s, const QString& path) {
-    const QString opening = s.SPX == 1
-                                ? QStringLiteral("Die Hilfe konnte nicht geöffnet werden:")
-                                : QStringLiteral("The help could not be opened:");
+    const QString opening = s.SPX == 1 ? QStringLiteral("Die Hilfe konnte nicht geöffnet werden:")
+                                       : QStringLiteral("The help could not be opened:");
     return opening + QStringLiteral("\r\n") + path;
 }
 

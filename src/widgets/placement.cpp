@@ -32,8 +32,7 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft, const QWidget& mainWindow
 } // namespace
 
 void placeBesideMainWindow(QWidget& child, const QWidget& mainWindow) {
-    moveFrameTo(child, mainWindow.frameGeometry().topLeft() + OFFSET_FROM_MAIN_WINDOW,
-                mainWindow);
+    moveFrameTo(child, mainWindow.frameGeometry().topLeft() + OFFSET_FROM_MAIN_WINDOW, mainWindow);
 }
 
 void centreOnMainWindow(QWidget& dialog, const QWidget& mainWindow) {

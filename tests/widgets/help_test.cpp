@@ -32,8 +32,10 @@ void HelpTest::opensTheCopyBesideTheProgram_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("installed");
     QTest::addColumn<QString>("beside");
-    QTest::newRow("German") << 1 << "/opt/plinth/doc/PLINTH4_HELP.pdf" << "PLINTH4_HELP.pdf";
-    QTest::newRow("English") << 2 << "/opt/plinth/doc/PLINTH4_HELPen.pdf" << "PLINTH4_HELPen.pdf";
+    QTest::newRow("German") << 1 << "/opt/plinth/doc/PLINTH4_HELP.pdf"
+                            << "PLINTH4_HELP.pdf";
+    QTest::newRow("English") << 2 << "/opt/plinth/doc/PLINTH4_HELPen.pdf"
+                             << "PLINTH4_HELPen.pdf";
 }
 
 void HelpTest::opensTheCopyBesideTheProgram() {
@@ -54,8 +56,9 @@ void HelpTest::opensTheCopyBesideTheProgram() {
     QTemporaryDir programDir;
     showHelp(s, dialogs, nullptr, programDir.path(), starter);
     QVERIFY(started.isEmpty());
-    QCOMPARE(dialogs.texts(), QStringList{language == 1 ? QStringLiteral("Hilfedatei nicht gefunden")
-                                                        : QStringLiteral("Help file not found")});
+    QCOMPARE(dialogs.texts(),
+             QStringList{language == 1 ? QStringLiteral("Hilfedatei nicht gefunden")
+                                       : QStringLiteral("Help file not found")});
 
     dialogs.clear();
     touch(programDir.filePath(beside));
@@ -83,11 +86,13 @@ void HelpTest::viewerThatFailsIsReported_data() {
     QTest::addColumn<QString>("script"); // empty: no xdg-open on PATH
     QTest::addColumn<QString>("expected");
     const QString fails = QStringLiteral("#!/bin/sh\nexit 3\n");
-    QTest::newRow("viewer shown") << 2 << "#!/bin/sh\nexit 0\n" << "";
+    QTest::newRow("viewer shown") << 2 << "#!/bin/sh\nexit 0\n"
+                                  << "";
     QTest::newRow("no viewer, English") << 2 << fails << "The help could not be opened:\r\n";
-    QTest::newRow("no viewer, German") << 1 << fails
-                                       << "Die Hilfe konnte nicht geöffnet werden:\r\n";
-    QTest::newRow("no xdg-open") << 2 << "" << "The help could not be opened:\r\n";
+    QTest::newRow("no viewer, German")
+        << 1 << fails << "Die Hilfe konnte nicht geöffnet werden:\r\n";
+    QTest::newRow("no xdg-open") << 2 << ""
+                                 << "The help could not be opened:\r\n";
 }
 
 void HelpTest::viewerThatFailsIsReported() {

@@ -18,7 +18,8 @@ class TailKeepingDelegate : public QStyledItemDelegate {
         QStyleOptionViewItem item(option);
         initStyleOption(&item, index);
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
         const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
         return fittedLine(item.text, index.data(BrowseList::TailRole).toInt(), item.fontMetrics,
                           area.width() - 2 * margin);
@@ -44,7 +45,8 @@ QString fittedLine(const QString& line, int tailLength, const QFontMetrics& metr
     if (metrics.horizontalAdvance(line) <= width) return line;
     const QString tail = line.right(tailLength);
     const QString head = line.left(line.size() - tail.size());
-    return metrics.elidedText(head, Qt::ElideMiddle, width - metrics.horizontalAdvance(tail)) + tail;
+    return metrics.elidedText(head, Qt::ElideMiddle, width - metrics.horizontalAdvance(tail)) +
+           tail;
 }
 
 int typedKey(const QKeyEvent* event) {

@@ -158,7 +158,8 @@ void THauptForm::MenuItemVoreinstellungClick() {
     SPRACHEEINSTELLEN();
     // The type label follows the new language, the type and its actions the new extension
     // lists.
-    if (AtariList->selectedRow() >= 0) showFileType(entryType(s, s.ALISTE[AtariList->selectedRow()]));
+    if (AtariList->selectedRow() >= 0)
+        showFileType(entryType(s, s.ALISTE[AtariList->selectedRow()]));
 }
 
 void THauptForm::MenuItemHelpClick() {

@@ -4,10 +4,10 @@
 // opens the others through its seam, each modally.
 #pragma once
 
-#include "sector/ui/editform.h"
 #include "picture/ui/bildform.h"
 #include "picture/ui/farbform.h"
 #include "picture/ui/grmodusform.h"
+#include "sector/ui/editform.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/cfgform.h"
 #include "shell/ui/mainwindow.h"

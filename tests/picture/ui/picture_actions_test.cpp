@@ -198,11 +198,14 @@ void PictureActionsTest::labelsFollowTheLineAfterThePicture_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("picture"); // the picture command, else the character set
     QTest::addColumn<QString>("type");
-    QTest::newRow("picture") << "" << "GR15.PIC" << true << "Bildfile";
-    QTest::newRow("character set") << "" << "FONT1025.FNT" << false << "Zeichensatz";
-    QTest::newRow("picture in a sub-directory") << "ART" << "DEEP.PIC" << true << "Bildfile";
-    QTest::newRow("character set in a sub-directory")
-        << "ART" << "DEEP.FNT" << false << "Zeichensatz";
+    QTest::newRow("picture") << ""
+                             << "GR15.PIC" << true << "Bildfile";
+    QTest::newRow("character set") << ""
+                                   << "FONT1025.FNT" << false << "Zeichensatz";
+    QTest::newRow("picture in a sub-directory") << "ART"
+                                                << "DEEP.PIC" << true << "Bildfile";
+    QTest::newRow("character set in a sub-directory") << "ART"
+                                                      << "DEEP.FNT" << false << "Zeichensatz";
 }
 
 void PictureActionsTest::labelsFollowTheLineAfterThePicture() {

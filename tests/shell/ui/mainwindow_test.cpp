@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1110,12 +1110,18 @@ void MainWindowTest::typeLabelFollowsTheSettings_data() {
     QTest::addColumn<QString>("fileType");
     QTest::addColumn<bool>("disassembler");
     QTest::addColumn<bool>("text");
-    QTest::newRow("English") << "en" << "BIN,COM,EXE,OBJ,OVL,SYS" << "DOC,TXT" << "Binary file"
-                             << true << false;
-    QTest::newRow("SYS as text") << "de" << "BIN,COM" << "DOC,TXT,SYS" << "Textfile" << false
-                                 << true;
-    QTest::newRow("SYS as data, English") << "en" << "COM" << "TXT" << "Data file" << false
-                                          << false;
+    QTest::newRow("English") << "en"
+                             << "BIN,COM,EXE,OBJ,OVL,SYS"
+                             << "DOC,TXT"
+                             << "Binary file" << true << false;
+    QTest::newRow("SYS as text") << "de"
+                                 << "BIN,COM"
+                                 << "DOC,TXT,SYS"
+                                 << "Textfile" << false << true;
+    QTest::newRow("SYS as data, English") << "en"
+                                          << "COM"
+                                          << "TXT"
+                                          << "Data file" << false << false;
 }
 
 void MainWindowTest::typeLabelFollowsTheSettings() {
@@ -1236,7 +1242,8 @@ void MainWindowTest::unreadableFolderOffersTheWayBack() {
 // At the window's first size a long image name loses its middle, not its size; the whole
 // name is the line's tooltip.
 void MainWindowTest::longNamesKeepTheirSizeInSight() {
-    const QString name = QStringLiteral("a_collection_of_games_from_the_club_disk_number_twelve.atr");
+    const QString name =
+        QStringLiteral("a_collection_of_games_from_the_club_disk_number_twelve.atr");
     QFile::copy(imagesPath() + QStringLiteral("/dos.atr"), imagesPath() + QLatin1Char('/') + name);
     QVERIFY(openImages());
     const int row = rowOf(name.toLatin1().constData());
@@ -1259,16 +1266,15 @@ void MainWindowTest::childWindowsMadeAtFirstUse() {
     windows.HauptForm().show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows.HauptForm()));
     QTRY_VERIFY(windows.HauptForm().activated());
-    const ChildWindow children[] = {ChildWindow::Text,     ChildWindow::Picture,
+    const ChildWindow children[] = {ChildWindow::Text,         ChildWindow::Picture,
                                     ChildWindow::SectorEditor, ChildWindow::GraphicsMode,
-                                    ChildWindow::Settings, ChildWindow::Colours,
-                                    ChildWindow::Find,     ChildWindow::About};
+                                    ChildWindow::Settings,     ChildWindow::Colours,
+                                    ChildWindow::Find,         ChildWindow::About};
     for (ChildWindow child : children)
         QVERIFY(!windows.made(child));
     const std::initializer_list<QWidget*> made{
-        &windows.TextForm(),    &windows.BildForm(), &windows.EditForm(),
-        &windows.GrModusForm(), &windows.CfgForm(),  &windows.FarbForm(),
-        &windows.FindForm(),    &windows.InfoForm()};
+        &windows.TextForm(), &windows.BildForm(), &windows.EditForm(), &windows.GrModusForm(),
+        &windows.CfgForm(),  &windows.FarbForm(), &windows.FindForm(), &windows.InfoForm()};
     for (ChildWindow child : children)
         QVERIFY(windows.made(child));
     for (QWidget* child : made) {
@@ -1328,9 +1334,10 @@ void MainWindowTest::childWindowsOpenAtOnePlace() {
     QCOMPARE(frames[0], frames[1]);
     const QRect mainFrame = main.frameGeometry();
     if (centred)
-        QVERIFY2((frames[0].center() - mainFrame.center()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(frames[0].center().x()).arg(
-                     frames[0].center().y())));
+        QVERIFY2(
+            (frames[0].center() - mainFrame.center()).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2").arg(frames[0].center().x()).arg(frames[0].center().y())));
     else // pulled left where it would stick out of the screen
         QCOMPARE(frames[0].topLeft(),
                  QPoint(std::max(0, std::min(mainFrame.left() + 50,
@@ -1355,12 +1362,12 @@ void MainWindowTest::helpFile() {
     file.close();
     QString program;
     QStringList arguments;
-    openHelpDocument(*s, document, *dialogs, w.get(),
-                     [&](const QString& started, const QStringList& with,
-                         const std::function<void()>&) {
-                         program = started;
-                         arguments = with;
-                     });
+    openHelpDocument(
+        *s, document, *dialogs, w.get(),
+        [&](const QString& started, const QStringList& with, const std::function<void()>&) {
+            program = started;
+            arguments = with;
+        });
     QCOMPARE(program, QStringLiteral("xdg-open"));
     QCOMPARE(arguments, QStringList{document});
     QVERIFY(dialogs->shown.isEmpty());
