@@ -2,9 +2,10 @@
 # Times the desktop start against an empty Qt main window of the same size: plinth-gui's
 # windows from the launch to the first painted main window (bench_gui_start) and an empty
 # QMainWindow (bench_empty_window), started in turns so that both see the same load, each
-# pair in a fresh home directory. Each program notes the time from its launch to its first
-# paint and its peak memory up to then. Prints the medians and their ratios, on the
-# offscreen platform and, when xvfb-run is there, on a virtual X server.
+# pair in a fresh home directory (plinth-gui as at its first start). Each program notes the
+# time from its launch to its first paint and its peak memory up to then. Prints the
+# medians and their ratios, on the offscreen platform and, when xvfb-run is there, on a
+# virtual X server.
 # Budgets: time within 1.2x of the empty window, memory within 1.3x.
 # Run after the README's set-up: bash bench/gui_start.sh [BUILD_DIR] [PAIRS]
 set -euo pipefail
@@ -26,7 +27,7 @@ measure() {
     for ((i = -3; i < pairs; ++i)); do
         rm -rf "$work/home" && mkdir "$work/home"
         local plinth empty
-        plinth="$(once "$build/bench/bench_gui_start" "$work/home")"
+        plinth="$(once "$build/bench/bench_gui_start")"
         empty="$(once "$build/bench/bench_empty_window")"
         read -r a am <<<"$plinth"
         read -r b bm <<<"$empty"
