@@ -68,7 +68,7 @@ std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPositi
 
 void writeHexDump(std::span<const std::uint8_t> file, StartPosition START,
                   const std::function<void(std::string_view)>& write) {
-    constexpr std::size_t piece = 64 * 1024;
+    constexpr std::size_t piece = 8 * 1024;
     std::string text;
     text.reserve(piece + LINE_CAPACITY + 1);
     text += HEX_HEADER;

@@ -94,6 +94,6 @@ TEST(HexDump, WrittenDumpIsTheViewsLines) {
             ++pieces;
         });
         EXPECT_EQ(written, expected) << start.K;
-        EXPECT_EQ(pieces, start.LN == 32768 ? 3 : 1);
+        EXPECT_EQ(pieces > 1, start.LN == 32768) << pieces;
     }
 }
