@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times whole command-line runs against the small tools doing the same work, with hyperfine,
 # and prints the ratios of the median times as a Markdown table (the README's table).
-# Budgets: ls and info within 2x of cat on the 1040-sector image, the hex dump within 1.5x of
+# Budgets: ls and info within 2x of cat on the 1040-sector image, the hex dump within 1.0x of
 # xxd, the disassembly within 1.5x of da65 on the same 32 KB.
 # Run after the README's set-up: bash bench/cli.sh [BUILD_DIR]
 set -euo pipefail
@@ -36,7 +36,7 @@ row() {
 }
 row "$plinth ls $image" "cat $image" "2x"
 row "$plinth info $image" "cat $image" "2x"
-row "$plinth show $image CODE.DAT --as hex" "xxd $code" "1.5x"
+row "$plinth show $image CODE.DAT --as hex" "xxd $code" "1x"
 row "$plinth show $image CODE.DAT --as asm" "da65 $code" "1.5x"
 echo
 echo "Medians of at least 100 runs each; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores."

@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
                           fs::copy_options::overwrite_existing);
             writeFiles(entry.path(), seeds / "files");
         }
-        fs::remove(seeds / "atari.tmp");
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << '\n';
         return 1;

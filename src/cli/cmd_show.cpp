@@ -2,10 +2,15 @@
 #include "cli/commands.h"
 
 #include "cli/view_problem.h"
+#include "dos/directory.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
 #include "views/basic/basic_lister.h"
+#include "views/hexdump.h"
+#include "views/start_position.h"
 
 #include <array>
 #include <optional>
@@ -140,6 +145,41 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
     return selectSegment(loadedFile(s), table, *options.segment).lines;
 }
 
+// The hex dump of a whole file goes out as it is built, without a view of lines: the
+// same bytes as the view's lines, in a fraction of the memory. Reading fails as the view
+// would.
+int printHexDump(Context& ctx, const ShowArguments& args, bool onDisk) {
+    Session& s = ctx.session;
+    bool BINFILE = false;
+    try {
+        if (onDisk) {
+            const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
+            if (!entry) return exitFailure;
+            s.I_AKT = static_cast<std::int32_t>(entry - s.ALISTE.data());
+            BINFILE = entryType(s, *entry) == static_cast<int>(FileType::Binary);
+            selectEntry(s, s.I_AKT);
+            s.I_MAX = LESEFILE(s, s.SEK_NR);
+        } else {
+            const auto bytes = readPcFile(ctx, args.image);
+            if (!bytes) return exitFailure;
+            BINFILE = pcFileType(s, args.image) == FileType::Binary;
+            s.I_MAX = fileFromBytes(s, *bytes);
+        }
+    } catch (const IoError& failure) {
+        ViewResult view;
+        view.problem = ViewProblem::ReadFailed;
+        view.ioStatus = failure.status();
+        reportProblem(ctx, view);
+        return exitFailure;
+    }
+    const auto file = loadedFile(s);
+    writeHexDump(file, STARTEINGABE(file, BINFILE, TYP_HEXDUMP).position,
+                 [&ctx](std::string_view text) {
+                     ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                 });
+    return exitOk;
+}
+
 int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {
     // As the window's caption names the dialect, so does stderr.
     if (!view.basicDialect.empty()) ctx.err << view.basicDialect << '\n';
@@ -184,6 +224,8 @@ int cmdShow(Context& ctx) {
     const auto options = showOptions(ctx, args);
     if (!options) return exitUsage;
     ctx.session.TYP = options->TYP;
+    if (options->TYP == TYP_HEXDUMP && !options->start && !options->segment)
+        return printHexDump(ctx, args, given(file));
     const auto view = given(file) ? diskFileView(ctx, args) : pcFileView(ctx, args.image);
     if (!view) return exitFailure;
     return print(ctx, *options, *view);

@@ -10,26 +10,28 @@ namespace plinth {
 namespace {
 
 constexpr int BYTES_PER_LINE = 16;
-constexpr std::size_t LINE_CAPACITY = 63 + BYTES_PER_LINE;
+// The widest head (a byte number of more than five digits) and the 16 cells and characters.
+constexpr std::size_t LINE_CAPACITY = 24 + 3 * BYTES_PER_LINE + 1 + BYTES_PER_LINE;
 
 } // namespace
 
-std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
-                     std::int32_t& LN) {
-    std::string line;
-    line.reserve(LINE_CAPACITY);
-    appendRightAligned(line, K, 5);
-    line += " - ";
-    appendHex(line, AD, 4);
-    line += ": ";
-    // A dump of a whole file is thousands of lines: the cells are filled in place and
-    // appended at once.
-    char cells[3 * BYTES_PER_LINE + 1];
-    char chars[BYTES_PER_LINE];
+namespace {
+
+// Writes the line of HEXZEILE to out, which has room for LINE_CAPACITY characters; returns
+// its length.
+std::size_t hexLine(char* out, std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
+                    std::int32_t& LN) {
+    std::string head;
+    appendRightAligned(head, K, 5);
+    head += " - ";
+    appendHex(head, AD, 4);
+    head += ": ";
+    char* end = std::copy(head.begin(), head.end(), out);
+    char* chars = end + 3 * BYTES_PER_LINE + 1;
     std::size_t shown = 0;
     for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
         if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
-        char* cell = cells + 3 * (i - K);
+        char* cell = end + 3 * (i - K);
         if (LN > 0) {
             const std::uint8_t b = file[static_cast<std::size_t>(i)];
             cell[0] = hexDigit(b >> 4);
@@ -41,10 +43,16 @@ std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::ui
             cell[0] = cell[1] = cell[2] = ' ';
         }
     }
-    cells[3 * BYTES_PER_LINE] = ' ';
-    line.append(cells, sizeof cells);
-    line.append(chars, shown);
-    return line;
+    end[3 * BYTES_PER_LINE] = ' ';
+    return static_cast<std::size_t>(chars + shown - out);
+}
+
+} // namespace
+
+std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
+                     std::int32_t& LN) {
+    char line[LINE_CAPACITY];
+    return {line, hexLine(line, file, K, AD, LN)};
 }
 
 std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPosition START) {
@@ -56,6 +64,27 @@ std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPositi
         START.AD = static_cast<std::uint16_t>(START.AD + BYTES_PER_LINE);
     }
     return lines;
+}
+
+void writeHexDump(std::span<const std::uint8_t> file, StartPosition START,
+                  const std::function<void(std::string_view)>& write) {
+    constexpr std::size_t piece = 8 * 1024;
+    std::string text;
+    text.reserve(piece + LINE_CAPACITY + 1);
+    text += HEX_HEADER;
+    text += '\n';
+    char line[LINE_CAPACITY];
+    while (START.LN > 0) {
+        text.append(line, hexLine(line, file, START.K, START.AD, START.LN));
+        text += '\n';
+        START.K += BYTES_PER_LINE;
+        START.AD = static_cast<std::uint16_t>(START.AD + BYTES_PER_LINE);
+        if (text.size() >= piece) {
+            write(text);
+            text.clear();
+        }
+    }
+    write(text);
 }
 
 } // namespace plinth

@@ -10,6 +10,7 @@
 #include "views/start_position.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,5 +29,11 @@ std::string HEXZEILE(std::span<const std::uint8_t> file, std::int32_t K, std::ui
 
 // The header and the lines from START until its bytes are shown.
 std::vector<std::string> HEXDUMP(std::span<const std::uint8_t> file, StartPosition START);
+
+// The lines of HEXDUMP, each ended by '\n', handed to write in pieces of about 8 KB from
+// one small buffer: a dump printed whole needs no string for each of its thousands of
+// lines, and a command that lives a few milliseconds pays for every page it touches.
+void writeHexDump(std::span<const std::uint8_t> file, StartPosition START,
+                  const std::function<void(std::string_view)>& write);
 
 } // namespace plinth

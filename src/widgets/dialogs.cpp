@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -52,6 +53,18 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 }
 
 } // namespace
+
+QFont fontAsDrawn(const QFont& font) {
+    const QFontInfo drawn(font);
+    QFont preset(drawn.family());
+    preset.setStyleName(drawn.styleName());
+    preset.setWeight(static_cast<QFont::Weight>(drawn.weight()));
+    preset.setItalic(drawn.italic());
+    preset.setPointSizeF(drawn.pointSizeF());
+    preset.setUnderline(font.underline());
+    preset.setStrikeOut(font.strikeOut());
+    return preset;
+}
 
 int titleRoom(const QWidget& window) {
     QFont bold = window.font();
@@ -139,8 +152,8 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer, bool hasSelection) {
 
 std::optional<QFont> QtDialogs::chooseFont(QWidget* parent, const QFont& initial) {
     bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::DontUseNativeDialog);
+    const QFont chosen = QFontDialog::getFont(&ok, fontAsDrawn(initial), parent, QString(),
+                                              QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return chosen;
 }

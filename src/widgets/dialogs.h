@@ -52,11 +52,18 @@ class Dialogs {
     // The print dialog setting up printer; with hasSelection it offers the selection as the
     // range. False when cancelled.
     virtual bool print(QWidget* parent, QPrinter& printer, bool hasSelection) = 0;
-    // The font dialog preset with initial; nothing when cancelled.
+    // The font dialog preset with initial as it is drawn; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     // The colour chooser preset with initial; nothing when cancelled.
     virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
 };
+
+// The font that is drawn for font: the family the desktop put in its place, with that
+// family's own name for the style. Qt's font dialog finds only names it lists: preset with
+// a family it does not list ("Courier New" where the desktop substitutes another) or a style
+// it cannot match, it selects its first entry, an italic or another family, and OK without
+// a change would give that.
+QFont fontAsDrawn(const QFont& font);
 
 // The width a dialog needs for the window manager to show its title whole.
 int titleRoom(const QWidget& window);

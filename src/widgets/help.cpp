@@ -7,12 +7,53 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QWidget>
 
 namespace plinth {
 
-bool startDetachedProcess(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+namespace {
+
+// The box goes over the window that asked, or the nearest window still shown: the viewer
+// may fail after that window has closed.
+QWidget* shownWindow(QWidget* window) {
+    while (window != nullptr && !window->isVisible())
+        window = window->parentWidget();
+    return window;
+}
+
+} // namespace
+
+void startWatchedProcess(const QString& program, const QStringList& arguments,
+                         std::function<void()> failed) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         failed();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         if (exitCode != 0 || status != QProcess::NormalExit) failed();
+                         process->deleteLater();
+                     });
+    // A viewer still open when the program ends stays open, as a detached one would: the
+    // process is let go instead of killed with the application.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, process,
+                     [process] {
+                         process->disconnect();
+                         process->setParent(nullptr);
+                     });
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(program, arguments);
+}
+
+QString helpNotOpenedText(const Session& s, const QString& path) {
+    const QString opening = s.SPX == 1 ? QStringLiteral("Die Hilfe konnte nicht geöffnet werden:")
+                                       : QStringLiteral("The help could not be opened:");
+    return opening + QStringLiteral("\r\n") + path;
 }
 
 void openHelpDocument(const Session& s, const QString& path, Dialogs& dialogs, QWidget* parent,
@@ -21,8 +62,11 @@ void openHelpDocument(const Session& s, const QString& path, Dialogs& dialogs, Q
         dialogs.error(parent, text(ERRMSG, 3, s));
         return;
     }
-    const QString viewer = QStringLiteral("xdg-open");
-    if (!start(viewer, {path})) dialogs.error(parent, viewer + QStringLiteral(": ") + path);
+    const QString message = helpNotOpenedText(s, path);
+    start(QStringLiteral("xdg-open"), {path},
+          [&dialogs, message, asking = QPointer<QWidget>(parent)] {
+              dialogs.error(shownWindow(asking.data()), message);
+          });
 }
 
 QString helpDocumentPath(const QString& installed, const QString& besideDir) {

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <array>
+
 namespace plinth {
 
 namespace {
@@ -81,6 +84,61 @@ void printer(QPainter& p, const QColor& sheet) {
     p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
     p.setBrush(sheet);
     p.drawRect(QRectF(9, 20, 14, 9));
+}
+
+namespace {
+
+struct PixelGlyph {
+    char character;
+    std::array<const char*, 7> rows;
+};
+
+// $xx: the character's code.
+constexpr std::array<PixelGlyph, 14> PIXEL_FONT{{
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}}, // $30
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}}, // $31
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}}, // $32
+    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}}, // $33
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}}, // $34
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}}, // $35
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}}, // $36
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}}, // $37
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}}, // $38
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}}, // $39
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}}, // $41
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}}, // $42
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}}, // $46
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}}, // $53
+}};
+
+constexpr int GLYPH_WIDTH = 5;
+constexpr int GLYPH_HEIGHT = 7;
+
+const PixelGlyph* glyphOf(char character) {
+    for (const PixelGlyph& glyph : PIXEL_FONT)
+        if (glyph.character == character) return &glyph;
+    return nullptr;
+}
+
+} // namespace
+
+void pixelCaption(QPainter& p, std::string_view text, const QColor& colour, const QRectF& area) {
+    if (text.empty()) return;
+    const int columns = static_cast<int>(text.size()) * (GLYPH_WIDTH + 1) - 1;
+    const qreal cell = std::min(area.width() / columns, area.height() / GLYPH_HEIGHT);
+    const QPointF origin(area.center().x() - cell * columns / 2,
+                         area.center().y() - cell * GLYPH_HEIGHT / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const PixelGlyph* glyph = glyphOf(text[i]);
+        if (glyph == nullptr) continue;
+        const qreal left = origin.x() + cell * static_cast<qreal>(i) * (GLYPH_WIDTH + 1);
+        for (int row = 0; row < GLYPH_HEIGHT; ++row)
+            for (int col = 0; col < GLYPH_WIDTH; ++col)
+                if (glyph->rows[std::size_t(row)][col] == '#')
+                    p.drawRect(QRectF(left + col * cell, origin.y() + row * cell, cell, cell));
+    }
 }
 
 } // namespace iconkit

@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <functional>
+#include <string_view>
 
 class QPainter;
 
@@ -41,6 +42,11 @@ void exitDoor(QPainter& p);
 
 // A printer with a sheet going in at the top and one of colour sheet coming out below.
 void printer(QPainter& p, const QColor& sheet);
+
+// Digits and the capitals A, B, F and S from a 5 x 7 pixel font of our own, centred in area
+// and as large as fits. A caption in a font of the desktop would load that font while the
+// tool bar is built, before the main window can show; other characters are left out.
+void pixelCaption(QPainter& p, std::string_view text, const QColor& colour, const QRectF& area);
 } // namespace iconkit
 
 } // namespace plinth

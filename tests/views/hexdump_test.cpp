@@ -75,3 +75,25 @@ TEST(HexDump, StopsAtTheEndOfTheFile) {
 }
 
 } // namespace
+
+// The dump written in pieces is the view's lines, each ended by a line break, for a whole
+// file past one piece, a segment from its middle, a start beyond the file and an empty file.
+TEST(HexDump, WrittenDumpIsTheViewsLines) {
+    std::vector<std::uint8_t> file(32768);
+    std::iota(file.begin(), file.end(), std::uint8_t{0});
+    const StartPosition starts[] = {
+        {0, 0x2000, 32768}, {6, 0x3000, 1000}, {40000, 0, 16}, {0, 0, 0}};
+    for (const StartPosition& start : starts) {
+        std::string expected;
+        for (const std::string& line : HEXDUMP(file, start))
+            expected += line + '\n';
+        std::string written;
+        int pieces = 0;
+        writeHexDump(file, start, [&](std::string_view text) {
+            written += text;
+            ++pieces;
+        });
+        EXPECT_EQ(written, expected) << start.K;
+        EXPECT_EQ(pieces > 1, start.LN == 32768) << pieces;
+    }
+}

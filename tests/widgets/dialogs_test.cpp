@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTimer>
 #include <QtTest>
@@ -53,6 +55,8 @@ class DialogsTest : public QObject {
     void titlesAreShownWhole_data();
     void titlesAreShownWhole();
     void germanButtonsWithTheGermanLanguage();
+    void fontDialogOkWithoutAChangeKeepsTheFont_data();
+    void fontDialogOkWithoutAChangeKeepsTheFont();
 };
 
 void DialogsTest::titlesAreShownWhole_data() {
@@ -111,6 +115,45 @@ void DialogsTest::germanButtonsWithTheGermanLanguage() {
     QVERIFY(!translation.installed());
     const SeenBox english = whileUp([&] { dialogs.question(nullptr, QStringLiteral("?")); });
     QVERIFY(english.buttons.contains(QStringLiteral("&Yes")));
+}
+
+void DialogsTest::fontDialogOkWithoutAChangeKeepsTheFont_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("bold, as the text window's") << "DejaVu Sans Mono" << 12 << true;
+    QTest::newRow("small bold") << "DejaVu Sans Mono" << 8 << true;
+    QTest::newRow("regular") << "DejaVu Sans Mono" << 12 << false;
+    QTest::newRow("a family the desktop substitutes") << "Courier New" << 12 << true;
+    QTest::newRow("a family of its own style names") << "Nimbus Mono PS" << 12 << true;
+}
+
+// The dialog comes up showing the font as it is drawn, and OK at once gives that font back.
+void DialogsTest::fontDialogOkWithoutAChangeKeepsTheFont() {
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFont font(family, size, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    const QFontInfo before(font);
+    QFont shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        shown = dialog->currentFont();
+        dialog->accept();
+    });
+    QtDialogs dialogs;
+    const std::optional<QFont> chosen = dialogs.chooseFont(nullptr, font);
+    QVERIFY(chosen.has_value());
+    for (const QFont& seen : {shown, *chosen}) {
+        const QFontInfo after(seen);
+        QCOMPARE(after.family(), before.family());
+        QCOMPARE(after.bold(), bold);
+        QVERIFY(!after.italic());
+        QCOMPARE(after.pointSize(), size);
+    }
 }
 
 QTEST_MAIN(DialogsTest)

@@ -157,10 +157,7 @@ void TBildForm::showEvent(QShowEvent* event) {
 }
 
 void TBildForm::FormActivate() {
-    if (!placed_ && parentWidget() != nullptr) {
-        placeBesideMainWindow(*this, *parentWidget());
-        placed_ = true;
-    }
+    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget());
     SPRACHEEINSTELLEN();
     setWindowTitle(fileName().toUpper());
     bitmap_ = newViewBitmap(s);
@@ -210,7 +207,13 @@ void TBildForm::SymbolleisteClick() {
     resize(width(), height() + (shown ? TOOLBAR_STEP : -TOOLBAR_STEP));
 }
 
+// Escape is no command of this window: it closes by its close command and the window
+// manager only, like the text window.
 void TBildForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_F10) {
         if (Palette1->isEnabled()) Palette1Click();
         return;

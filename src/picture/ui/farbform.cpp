@@ -3,6 +3,7 @@
 #include "core/strings.h"
 #include "picture/colors.h"
 #include "widgets/dialogs.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
 
 #include <QCheckBox>
@@ -96,7 +97,7 @@ void TFarbForm::showEvent(QShowEvent* event) {
 }
 
 void TFarbForm::FormActivate() {
-    if (parentWidget() != nullptr) move(parentWidget()->geometry().center() - rect().center());
+    if (parentWidget() != nullptr) centreOnMainWindow(*this, *parentWidget()->window());
     SPRACHEEINSTELLEN();
     CHECK_ALT = s.F_RD;
     FARBE_ALT = s.PALETTE;

@@ -1,6 +1,7 @@
 #include "picture/ui/grmodusform.h"
 
 #include "core/strings.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
 
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ void TGrModusForm::showEvent(QShowEvent* event) {
 }
 
 void TGrModusForm::FormActivate() {
-    if (parentWidget() != nullptr) move(parentWidget()->geometry().center() - rect().center());
+    if (parentWidget() != nullptr) centreOnMainWindow(*this, *parentWidget());
     QRadioButton* const buttons[] = {Gr8Button, Gr15Button, GtiaButton, KoalaButton};
     if (s.TYP >= 0 && s.TYP < 4) {
         QRadioButton* current = buttons[s.TYP];

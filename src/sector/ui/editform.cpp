@@ -179,10 +179,7 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormActivate() {
-    if (!placed_ && parentWidget() != nullptr) {
-        placeBesideMainWindow(*this, *parentWidget());
-        placed_ = true;
-    }
+    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget());
     SPRACHEEINSTELLEN();
     Label1->setText(QStringLiteral("File:"));
     Label7->setText(QStringLiteral("File-ID:"));

@@ -100,7 +100,6 @@ class TEditForm : public QDialog {
     Dialogs& dialogs;
     SectorEditor editor_;
     std::function<int()> selectedPcRow_;
-    bool placed_ = false;
 };
 
 } // namespace plinth

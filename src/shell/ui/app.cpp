@@ -23,10 +23,10 @@ int runGui(int argc, char** argv) {
     Windows windows(session, dialogs);
     if (argc > 1) {
         const StartPlace start = startPlaceOf(QString::fromLocal8Bit(argv[1]));
-        windows.HauptForm->setStartDirectory(start.directory);
-        windows.HauptForm->setStartImage(start.image);
+        windows.HauptForm().setStartDirectory(start.directory);
+        windows.HauptForm().setStartImage(start.image);
     }
-    windows.HauptForm->show();
+    windows.HauptForm().show();
     return app.exec();
 }
 

@@ -3,6 +3,7 @@
 // focus coming in and going out.
 #pragma once
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSet>
 
@@ -11,7 +12,16 @@ namespace plinth {
 class BrowseList : public QListWidget {
     Q_OBJECT
   public:
+    // The number of characters at the end of a line that stay in sight when the line is too
+    // wide for the list (an int; 0 for none): the rest loses its middle.
+    static constexpr int TailRole = Qt::UserRole;
+
     explicit BrowseList(QWidget* parent = nullptr);
+
+    // Adds a line whose last tailLength characters stay in sight, with a tooltip.
+    void addLine(const QString& line, int tailLength, const QString& toolTip);
+    // The line as it is drawn at the list's width.
+    QString shownLine(int row) const;
 
     // The selected line, -1 when there is none.
     int selectedRow() const;
@@ -38,6 +48,10 @@ class BrowseList : public QListWidget {
   private:
     QSet<int> ownKeys_;
 };
+
+// A line fitted into width pixels: whole when it fits, else its last tailLength characters
+// whole after the rest shortened in the middle.
+QString fittedLine(const QString& line, int tailLength, const QFontMetrics& metrics, int width);
 
 // The key code of a key press: 13 for Enter, 27 for Escape, the character typed, or 0.
 int typedKey(const QKeyEvent* event);

@@ -1,6 +1,7 @@
 #include "shell/ui/cfgform.h"
 
 #include "core/strings.h"
+#include "widgets/placement.h"
 #include "widgets/texts.h"
 
 #include <QComboBox>
@@ -116,16 +117,11 @@ bool TCfgForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCfgForm::FormActivate() {
-    centreOnMainWindow();
+    if (const QWidget* main = parentWidget()) centreOnMainWindow(*this, *main);
     fillFields();
     SPRACHEEINSTELLEN();
     fillLanguages();
     TxtEdit->setFocus();
-}
-
-void TCfgForm::centreOnMainWindow() {
-    if (const QWidget* main = parentWidget())
-        move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TCfgForm::fillFields() {

@@ -50,7 +50,6 @@ class TCfgForm : public QDialog {
 
   private:
     void FormCreate();
-    void centreOnMainWindow();
     void fillFields();
     void fillLanguages();
     static void upperCase(QLineEdit* field);

@@ -13,7 +13,9 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
+#include <system_error>
 
 class QAction;
 class QLabel;
@@ -155,10 +157,28 @@ class THauptForm : public QMainWindow {
     void setHints();
     void setLabels();
 
+    // The sub-directory level listed, and the line at the top of the list.
+    struct ListedLevel {
+        std::int32_t STX;
+        std::array<SUBDIR, STAPEL_SIZE> STAPEL;
+        int topRow;
+    };
+
     void showPictureView(std::uint8_t mode, std::int32_t typ);
     void showPicture(int K);
+    // Lists the level again after the image was loaded afresh at its root.
+    void returnToLevel(const ListedLevel& listed);
     void readSelectedFile(int K);
     void showWorkDirectory();
+    // PCLISTE of WORK_DIR: the index of its last entry, and why its entries could not be
+    // read (then the list holds "[..]" alone).
+    struct PcListing {
+        int LAENGE;
+        std::error_code unreadable;
+    };
+    PcListing listWorkDirectory();
+    // The directory shown and the system's reason, in an error box.
+    void reportUnreadable(const std::error_code& problem);
     void showPcDirectory(int LAENGE);
     void sortBy(int tab);
     void setPcDirectory(const QString& directory);

@@ -3,6 +3,7 @@
 // colours, help and About.
 #include "shell/ui/mainwindow.h"
 
+#include "core/pcdir.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
@@ -62,7 +63,8 @@ bool THauptForm::LADEZS() {
 }
 
 // The picture goes through the graphics-mode dialog with the proposed mode; afterwards the
-// image is loaded afresh from the PC list and the picture's line selected again.
+// image is loaded afresh from the PC list, the sub-directory the picture was listed in is
+// entered again, and the picture's line is selected with its labels and actions.
 void THauptForm::showPicture(int K) {
     readSelectedFile(K);
     s.TYP = static_cast<std::int32_t>(proposedPictureMode(s));
@@ -74,13 +76,26 @@ void THauptForm::showPicture(int K) {
         return;
     }
     const int pcRow = PcList->selectedRow();
+    const ListedLevel listed{s.STX, s.STAPEL, AtariList->topRow()};
     NEWCHILD2();
     if (pcRow >= 0) {
         PcList->setCurrentRow(pcRow);
         PcListClick();
+        if (AtariList->count() > 0) returnToLevel(listed);
     }
     AtariList->setCurrentRow(s.I_AKT);
+    ZEIGEAT_FILE();
     AtariList->setFocus();
+}
+
+void THauptForm::returnToLevel(const ListedLevel& listed) {
+    if (listed.STX == 0) return;
+    s.STAPEL = listed.STAPEL;
+    s.STX = listed.STX;
+    s.SRT_MAX = ATLISTE(s);
+    ATARILISTAENDERN();
+    AtariList->setTopRow(listed.topRow);
+    DIRBUTTONSAKTIV();
 }
 
 void THauptForm::readSelectedFile(int K) {
@@ -141,6 +156,10 @@ void THauptForm::MenuItemVoreinstellungClick() {
     focusListByFlags();
     SPRACHEWAEHLEN(s);
     SPRACHEEINSTELLEN();
+    // The type label follows the new language, the type and its actions the new extension
+    // lists.
+    if (AtariList->selectedRow() >= 0)
+        showFileType(entryType(s, s.ALISTE[AtariList->selectedRow()]));
 }
 
 void THauptForm::MenuItemHelpClick() {

@@ -43,6 +43,13 @@ void markOnly(QLabel* marked, std::initializer_list<QLabel*> headings) {
         markHeading(heading, heading == marked);
 }
 
+// Why the entries of a directory cannot be read; empty when they can.
+std::error_code readProblem(const std::string& directory) {
+    std::error_code problem;
+    std::filesystem::directory_iterator(directory, problem);
+    return problem;
+}
+
 void markTabs(QTabBar* tabs, bool marked) {
     for (int tab = 0; tab < tabs->count(); ++tab)
         tabs->setTabTextColor(tab, marked ? QColor(Qt::blue) : QColor(Qt::black));
@@ -60,22 +67,41 @@ void THauptForm::CHOSEDIR(const QString& chosen) {
     if (!directory.endsWith(QLatin1Char('/'))) directory += QLatin1Char('/');
     s.WORK_DIR = toPath(directory);
     setPcDirectory(directory.chopped(1));
-    PPUFFERCLEAR(s);
-    const int LAENGE = PCLISTE(s, s.WORK_DIR);
+    const PcListing listing = listWorkDirectory();
     if (!cancelled) {
         noImageLoaded();
-        showPcDirectory(LAENGE);
+        showPcDirectory(listing.LAENGE);
         selectStartImage();
     }
     FILEBEARBINAKTIV();
     DIRBUTTONSINAKTIV();
-    if (PcList->selectedRow() < 0) {
+    if (listing.unreadable) {
+        noImageLoaded();
+        reportUnreadable(listing.unreadable);
+    } else if (PcList->selectedRow() < 0) {
         noImageLoaded();
         dialogs.error(this, text(H_MSG, 7, s));
     } else {
         LADEIMAGE();
     }
     PcList->setFocus();
+}
+
+// A directory that can be entered but not read lists no entry of its own, not even "[..]":
+// that line is added so that the user can go back.
+THauptForm::PcListing THauptForm::listWorkDirectory() {
+    PPUFFERCLEAR(s);
+    PcListing listing{PCLISTE(s, s.WORK_DIR), readProblem(s.WORK_DIR)};
+    if (listing.unreadable && listing.LAENGE < 0) {
+        s.PLISTE[0] = PFILES{.NAME = "[..]", .SIZE = 0};
+        listing.LAENGE = 0;
+    }
+    return listing;
+}
+
+void THauptForm::reportUnreadable(const std::error_code& problem) {
+    dialogs.error(this, LabelPcDirectory->text() + QStringLiteral(": ") +
+                            QString::fromStdString(problem.message()));
 }
 
 void THauptForm::selectStartImage() {
@@ -87,8 +113,11 @@ void THauptForm::selectStartImage() {
 
 void THauptForm::ZEIGEPCFILES(int LAENGE) {
     PcList->clear();
-    for (int J = 0; J <= LAENGE && J < PLISTE_SIZE; ++J)
-        PcList->addItem(fromPath(pcListLine(s.PLISTE[J])));
+    for (int J = 0; J <= LAENGE && J < PLISTE_SIZE; ++J) {
+        const QString name = fromPath(s.PLISTE[J].NAME);
+        const QString line = fromPath(pcListLine(s.PLISTE[J]));
+        PcList->addLine(line, static_cast<int>(line.size() - name.size()), name);
+    }
 }
 
 void THauptForm::showPcDirectory(int LAENGE) {
@@ -110,6 +139,7 @@ void THauptForm::PcListClick() {
     } else {
         noImageLoaded();
         LabelPcFile->setText(fromPath(entry.NAME));
+        showSectorLength();
     }
 }
 
@@ -132,10 +162,11 @@ void THauptForm::PcListDblClick() {
     if (!enterDirectory(workDir)) return;
     s.WORK_DIR = workDir;
     setPcDirectory(fromPath(workDir).chopped(1));
-    PPUFFERCLEAR(s);
+    const PcListing listing = listWorkDirectory();
     PcList->clear();
     noImageLoaded();
-    showPcDirectory(PCLISTE(s, s.WORK_DIR));
+    showPcDirectory(listing.LAENGE);
+    if (listing.unreadable) reportUnreadable(listing.unreadable);
 }
 
 bool THauptForm::enterDirectory(const std::string& workDir) {
@@ -179,6 +210,7 @@ void THauptForm::LADEIMAGE() {
     }
     LabelPcFile->setText(fromPath(entry.NAME));
     if (!acceptImage(entry.NAME)) {
+        showSectorLength();
         PcList->setFocus();
         return;
     }

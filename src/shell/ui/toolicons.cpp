@@ -29,16 +29,6 @@ void page(QPainter& p) {
     p.drawPath(path);
 }
 
-void caption(QPainter& p, const QString& text, const QColor& colour, int pixelSize, QRect area) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(area, Qt::AlignCenter, text);
-}
-
 void arrowUp(QPainter& p, qreal top) {
     p.setPen(Qt::NoPen);
     p.setBrush(GREEN);
@@ -113,8 +103,8 @@ void segments(QPainter& p) {
 
 void hexDump(QPainter& p) {
     page(p);
-    caption(p, QStringLiteral("0F"), ATARI_BLUE, 11, QRect(7, 6, 19, 11));
-    caption(p, QStringLiteral("A9"), INK, 11, QRect(7, 16, 19, 11));
+    pixelCaption(p, "0F", ATARI_BLUE, QRectF(9, 7, 15, 9));
+    pixelCaption(p, "A9", INK, QRectF(9, 17, 15, 9));
 }
 
 void chip6502(QPainter& p) {
@@ -126,14 +116,14 @@ void chip6502(QPainter& p) {
         p.drawLine(QPointF(3, y), QPointF(7, y));
         p.drawLine(QPointF(25, y), QPointF(29, y));
     }
-    caption(p, QStringLiteral("65"), QColor(240, 240, 240), 10, QRect(7, 5, 18, 11));
-    caption(p, QStringLiteral("02"), QColor(240, 240, 240), 10, QRect(7, 15, 18, 11));
+    pixelCaption(p, "65", QColor(240, 240, 240), QRectF(9, 6, 14, 9));
+    pixelCaption(p, "02", QColor(240, 240, 240), QRectF(9, 17, 14, 9));
 }
 
 void basicListing(QPainter& p) {
     page(p);
-    caption(p, QStringLiteral("10"), ATARI_ORANGE, 10, QRect(7, 6, 19, 10));
-    caption(p, QStringLiteral("BAS"), ATARI_BLUE, 9, QRect(7, 16, 19, 10));
+    pixelCaption(p, "10", ATARI_ORANGE, QRectF(9, 7, 15, 8));
+    pixelCaption(p, "BAS", ATARI_BLUE, QRectF(8, 17, 17, 7));
 }
 
 void charset(QPainter& p) {

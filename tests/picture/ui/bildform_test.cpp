@@ -63,6 +63,7 @@ class BildFormTest : public QObject {
     void colourCommandOnlyForColourViews_data();
     void colourCommandOnlyForColourViews();
     void invertTwiceGivesTheDrawnPicture();
+    void escapeLeavesThePictureOpen();
     void colourChangeDrawsAfreshNotInverted();
     void unchangedColoursKeepTheInvertedPicture();
     void savingWritesTheBitmapInItsOwnSize_data();
@@ -173,6 +174,14 @@ void BildFormTest::invertTwiceGivesTheDrawnPicture() {
     QCOMPARE(form->picture().pixel(160, 96), 0xFFFFFFFF); // the black centre turns white
     QTest::keyClick(form.get(), Qt::Key_F11);
     QCOMPARE(form->picture(), before);
+}
+
+void BildFormTest::escapeLeavesThePictureOpen() {
+    open(sessionWith(pictures::graphics8Rings(), "RINGS   .PIC", 1, 0));
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    form->Schliessen->trigger();
+    QVERIFY(!form->isVisible());
 }
 
 void BildFormTest::colourChangeDrawsAfreshNotInverted() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ class PictureActionsTest : public QObject {
     void modeProposal();
     void cancelledModeDialogOpensNoPicture();
     void imageIsLoadedAfreshAfterThePicture();
+    void labelsFollowTheLineAfterThePicture_data();
+    void labelsFollowTheLineAfterThePicture();
 
   private:
     void selectFile(const char* name);
@@ -60,6 +63,10 @@ void PictureActionsTest::init() {
     koalaSized[0] = 0xFF;
     koalaSized[1] = 0x80;
     disk.addFile("KOALA2.PIC", koalaSized);
+    const int art = disk.addDirectory("ART");
+    disk.addFile("README.TXT", "ART\x9b", 0x42, art);
+    disk.addFile("DEEP.FNT", Bytes(1024, 3), 0x42, art);
+    disk.addFile("DEEP.PIC", Bytes(7680, 4), 0x42, art);
     diskwriter::writeFile(home->path().toStdString() + "/images/pics.atr", disk.atr());
 
     s = std::make_unique<Session>();
@@ -182,6 +189,49 @@ void PictureActionsTest::imageIsLoadedAfreshAfterThePicture() {
     QCOMPARE(w->AtariList->currentRow(), row);
     QVERIFY(w->AtariList->hasFocus());
     QCOMPARE(w->PcList->currentRow(), imageRow);
+}
+
+// Closing the picture window leaves the main window where the picture was listed: the same
+// level, the picture's line highlighted, its name and type in the labels and its actions on.
+void PictureActionsTest::labelsFollowTheLineAfterThePicture_data() {
+    QTest::addColumn<QString>("directory"); // entered before; empty for the root
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("picture"); // the picture command, else the character set
+    QTest::addColumn<QString>("type");
+    QTest::newRow("picture") << ""
+                             << "GR15.PIC" << true << "Bildfile";
+    QTest::newRow("character set") << ""
+                                   << "FONT1025.FNT" << false << "Zeichensatz";
+    QTest::newRow("picture in a sub-directory") << "ART"
+                                                << "DEEP.PIC" << true << "Bildfile";
+    QTest::newRow("character set in a sub-directory") << "ART"
+                                                      << "DEEP.FNT" << false << "Zeichensatz";
+}
+
+void PictureActionsTest::labelsFollowTheLineAfterThePicture() {
+    QFETCH(QString, directory);
+    QFETCH(QString, file);
+    QFETCH(bool, picture);
+    QFETCH(QString, type);
+    if (!directory.isEmpty()) {
+        selectFile(directory.toLatin1().constData());
+        w->AtariListDblClick();
+    }
+    selectFile(file.toLatin1().constData());
+    const int row = w->AtariList->currentRow();
+    QVERIFY(row > 0);
+    (picture ? w->MenuItemBild : w->MenuItemZeichensatz)->trigger();
+    QVERIFY(opened.contains(ChildWindow::Picture));
+    QCOMPARE(w->AtariList->selectedRow(), row);
+    QVERIFY(w->AtariList->item(row)->text().remove(QLatin1Char(' ')).startsWith(file));
+    QVERIFY2(w->LabelAtariFile->text().remove(QLatin1Char(' ')).endsWith(file),
+             qPrintable(w->LabelAtariFile->text()));
+    QCOMPARE(w->LabelFileTyp->text(), type);
+    QCOMPARE(w->MenuItemBild->isEnabled(), picture);
+    QCOMPARE(w->MenuItemZeichensatz->isEnabled(), !picture);
+    QCOMPARE(w->MenuItemUpDir->isEnabled(), !directory.isEmpty());
+    QCOMPARE(s->STX, directory.isEmpty() ? 0 : 1);
+    QVERIFY(w->AtariList->hasFocus());
 }
 
 QTEST_MAIN(PictureActionsTest)

@@ -89,7 +89,7 @@ class EditFormTest : public QObject {
   private:
     bool openDiskMode();
     bool openFileMode(const char* entry);
-    TEditForm* form() const { return windows->EditForm.get(); }
+    TEditForm* form() const { return &windows->EditForm(); }
     QString cell(int column, int row) const { return form()->EditFeld->cellText(column, row); }
     QString imagePath() const { return home->path() + QStringLiteral("/images/disk.atr"); }
     int workByte(std::int32_t n, int index);
@@ -110,12 +110,12 @@ void EditFormTest::init() {
     dialogs = std::make_unique<ScriptedDialogs>();
     windows = std::make_unique<Windows>(*s, *dialogs);
     // The editor opens without a nested event loop: the test looks inside while it is up.
-    windows->HauptForm->setChildOpener([this](ChildWindow window) {
+    windows->HauptForm().setChildOpener([this](ChildWindow window) {
         if (window != ChildWindow::SectorEditor) return;
         form()->hide();
         form()->show();
     });
-    THauptForm* w = windows->HauptForm.get();
+    THauptForm* w = &windows->HauptForm();
     w->show();
     QVERIFY(QTest::qWaitFor([w] { return w->activated(); }));
     dialogs->directories.enqueue(home->path() + QStringLiteral("/images"));
@@ -133,14 +133,14 @@ void EditFormTest::cleanup() {
 }
 
 bool EditFormTest::openDiskMode() {
-    THauptForm* w = windows->HauptForm.get();
+    THauptForm* w = &windows->HauptForm();
     w->PcListEnter();
     w->MenuItemDiskEdit->trigger();
     return form()->isVisible() && s->MODE == 0;
 }
 
 bool EditFormTest::openFileMode(const char* entry) {
-    THauptForm* w = windows->HauptForm.get();
+    THauptForm* w = &windows->HauptForm();
     for (int row = 0; row < w->AtariList->count(); ++row)
         if (ENTFLEER(s->ALISTE[static_cast<std::size_t>(row)].NAME) == entry)
             w->AtariList->setCurrentRow(row);

@@ -15,16 +15,21 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plinth;
 
@@ -156,7 +161,16 @@ class MainWindowTest : public QObject {
     void quitAnsweredNoAndYes();
     void closingLeavesNoWorkFileAndKeepsTheConfiguration();
     void settingsSwitchTheLanguageAtOnce();
-    void nineWindowsAtStart();
+    void typeLabelFollowsTheSettings_data();
+    void typeLabelFollowsTheSettings();
+    void refusedImageShowsTheSectorLength_data();
+    void unreadableFolderOffersTheWayBack_data();
+    void longNamesKeepTheirSizeInSight();
+    void unreadableFolderOffersTheWayBack();
+    void refusedImageShowsTheSectorLength();
+    void childWindowsMadeAtFirstUse();
+    void childWindowsOpenAtOnePlace_data();
+    void childWindowsOpenAtOnePlace();
     void helpFile();
     void aboutBoxClosesOnEnterAndEscape();
 
@@ -1077,26 +1091,256 @@ void MainWindowTest::settingsSwitchTheLanguageAtOnce() {
     QCOMPARE(w->MenuItemOpen->text(), QStringLiteral("Open directory"));
     QCOMPARE(w->StaticText3->text(), QStringLiteral("Atari files"));
     QCOMPARE(w->SortTabSet->tabText(2), QStringLiteral("extension"));
-    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Binärfile")); // shown before the switch
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Binary file"));
     QVERIFY(w->PcList->hasFocus()); // the list that had the focus gets it back
     dialogs->answers.enqueue(true);
     w->MenuItemBeendenClick();
     QCOMPARE(configLines().value(7), QStringLiteral("en"));
 }
 
-void MainWindowTest::nineWindowsAtStart() {
+// The highlighted entry's type label and actions follow what the settings dialog changed,
+// without a click on the line.
+void MainWindowTest::typeLabelFollowsTheSettings_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("binaryExtensions");
+    QTest::addColumn<QString>("textExtensions");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<bool>("disassembler");
+    QTest::addColumn<bool>("text");
+    QTest::newRow("English") << "en"
+                             << "BIN,COM,EXE,OBJ,OVL,SYS"
+                             << "DOC,TXT"
+                             << "Binary file" << true << false;
+    QTest::newRow("SYS as text") << "de"
+                                 << "BIN,COM"
+                                 << "DOC,TXT,SYS"
+                                 << "Textfile" << false << true;
+    QTest::newRow("SYS as data, English") << "en"
+                                          << "COM"
+                                          << "TXT"
+                                          << "Data file" << false << false;
+}
+
+void MainWindowTest::typeLabelFollowsTheSettings() {
+    QFETCH(QString, language);
+    QFETCH(QString, binaryExtensions);
+    QFETCH(QString, textExtensions);
+    QFETCH(QString, fileType);
+    QFETCH(bool, disassembler);
+    QFETCH(bool, text);
+    QVERIFY(openImages());
+    QVERIFY(selectImage("dos.atr"));
+    QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Binärfile"));
+    w->setChildOpener([&](ChildWindow) {
+        s->SPRACHE = language.toStdString();
+        s->EXT_BIN = binaryExtensions.toStdString();
+        s->EXT_TXT = textExtensions.toStdString();
+    });
+    w->MenuItemVoreinstellung->trigger();
+    QCOMPARE(w->LabelFileTyp->text(), fileType);
+    QCOMPARE(w->MenuItemDisassembler->isEnabled(), disassembler);
+    QCOMPARE(w->MenuItemText->isEnabled(), text);
+    QCOMPARE(w->AtariList->selectedRow(), 0);
+}
+
+// A refused image shows the sector length the check left, whether it was clicked or
+// loaded with Enter.
+void MainWindowTest::refusedImageShowsTheSectorLength_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("unknown format, click") << "noheader.atr" << false;
+    QTest::newRow("unknown format, Enter") << "noheader.atr" << true;
+    QTest::newRow("damaged, click") << "short.xfd" << false;
+    QTest::newRow("damaged, Enter") << "short.xfd" << true;
+}
+
+void MainWindowTest::refusedImageShowsTheSectorLength() {
+    QFETCH(QString, image);
+    QFETCH(bool, enter);
+    QVERIFY(openImages());
+    QVERIFY(selectImage("double.xfd"));
+    QCOMPARE(w->LabelSekLn->text(), QStringLiteral("256"));
+    w->PcList->setCurrentRow(rowOf(image.toLatin1().constData()));
+    if (enter)
+        w->PcListKeyPress(13);
+    else
+        w->PcListClick();
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(w->AtariList->count(), 0);
+    QVERIFY(s->SEK_LN > 0);
+    QCOMPARE(w->LabelSekLn->text(), QStringLiteral("%1").arg(s->SEK_LN, 3));
+}
+
+namespace {
+
+// A folder that can be entered but not read: search permission without read permission.
+// Root reads any folder, so a test running as root looks at it as the user "nobody" while
+// the guard lives; the folders above are opened for that user to pass.
+class UnreadableFolder {
+  public:
+    UnreadableFolder(const QString& home, const QString& path) : path_(path) {
+        QDir().mkdir(path);
+        ::chmod(QFile::encodeName(path).constData(), 0311);
+        if (::geteuid() != 0) return;
+        for (const QString& above : {home, QFileInfo(path).path()})
+            ::chmod(QFile::encodeName(above).constData(), 0755);
+        asNobody_ = ::seteuid(NOBODY) == 0;
+    }
+    ~UnreadableFolder() {
+        if (asNobody_) (void)::seteuid(0);
+        ::chmod(QFile::encodeName(path_).constData(), 0755);
+    }
+    UnreadableFolder(const UnreadableFolder&) = delete;
+    UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+
+  private:
+    static constexpr uid_t NOBODY = 65534;
+    QString path_;
+    bool asNobody_ = false;
+};
+
+} // namespace
+
+// A folder that can be entered but not read, chosen in the directory dialog or entered from
+// the list: "[..]" leads back, and the box names the folder and the system's reason.
+void MainWindowTest::unreadableFolderOffersTheWayBack_data() {
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("chosen") << true;
+    QTest::newRow("entered") << false;
+}
+
+void MainWindowTest::unreadableFolderOffersTheWayBack() {
+    QFETCH(bool, chosen);
+    QVERIFY(openImages());
+    const QString locked = imagesPath() + QStringLiteral("/locked");
+    const UnreadableFolder folder(home->path(), locked);
+    if (chosen) {
+        dialogs->directories.enqueue(locked);
+        w->MenuItemOpenClick();
+    } else {
+        dialogs->directories.enqueue(imagesPath());
+        w->MenuItemOpenClick();
+        dialogs->clear();
+        w->PcList->setCurrentRow(rowOf("[locked]"));
+        w->PcListDblClick();
+    }
+    QCOMPARE(w->LabelPcDirectory->text(), locked);
+    QCOMPARE(lines(w->PcList), QStringList{QStringLiteral("[..]")});
+    QCOMPARE(dialogs->texts(), QStringList{locked + QStringLiteral(": Permission denied")});
+    QCOMPARE(dialogs->shown[0].kind, ScriptedDialogs::Kind::Error);
+    QCOMPARE(w->AtariList->count(), 0);
+
+    w->PcList->setCurrentRow(0);
+    w->PcListDblClick();
+    QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
+    QVERIFY(rowOf("dos.atr") >= 0);
+}
+
+// At the window's first size a long image name loses its middle, not its size; the whole
+// name is the line's tooltip.
+void MainWindowTest::longNamesKeepTheirSizeInSight() {
+    const QString name =
+        QStringLiteral("a_collection_of_games_from_the_club_disk_number_twelve.atr");
+    QFile::copy(imagesPath() + QStringLiteral("/dos.atr"), imagesPath() + QLatin1Char('/') + name);
+    QVERIFY(openImages());
+    const int row = rowOf(name.toLatin1().constData());
+    QVERIFY(row >= 0);
+    const QString size = QString::number(QFileInfo(imagesPath() + QLatin1Char('/') + name).size());
+    const QString shown = w->PcList->shownLine(row);
+    QVERIFY2(shown.endsWith(QLatin1Char(' ') + size), qPrintable(shown));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(QStringLiteral("a_coll")));
+    QVERIFY(QFontMetrics(w->PcList->font()).horizontalAdvance(shown) <
+            w->PcList->viewport()->width());
+    QCOMPARE(w->PcList->item(row)->toolTip(), name);
+    QCOMPARE(w->PcList->shownLine(rowOf("dos.atr")), w->PcList->item(rowOf("dos.atr"))->text());
+}
+
+// Only the main window is made at start; each child is made, hidden, at its first use and
+// is the same window at every later one.
+void MainWindowTest::childWindowsMadeAtFirstUse() {
     Windows windows(*s, *dialogs);
-    QVERIFY(windows.HauptForm && windows.TextForm && windows.BildForm && windows.EditForm &&
-            windows.GrModusForm && windows.CfgForm && windows.FarbForm && windows.FindForm &&
-            windows.InfoForm);
-    windows.HauptForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.HauptForm.get()));
-    for (QWidget* child : std::initializer_list<QWidget*>{
-             windows.TextForm.get(), windows.BildForm.get(), windows.EditForm.get(),
-             windows.GrModusForm.get(), windows.CfgForm.get(), windows.FarbForm.get(),
-             windows.FindForm.get(), windows.InfoForm.get()})
+    windows.HauptForm().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.HauptForm()));
+    QTRY_VERIFY(windows.HauptForm().activated());
+    const ChildWindow children[] = {ChildWindow::Text,         ChildWindow::Picture,
+                                    ChildWindow::SectorEditor, ChildWindow::GraphicsMode,
+                                    ChildWindow::Settings,     ChildWindow::Colours,
+                                    ChildWindow::Find,         ChildWindow::About};
+    for (ChildWindow child : children)
+        QVERIFY(!windows.made(child));
+    const std::initializer_list<QWidget*> made{
+        &windows.TextForm(), &windows.BildForm(), &windows.EditForm(), &windows.GrModusForm(),
+        &windows.CfgForm(),  &windows.FarbForm(), &windows.FindForm(), &windows.InfoForm()};
+    for (ChildWindow child : children)
+        QVERIFY(windows.made(child));
+    for (QWidget* child : made) {
         QVERIFY(!child->isVisible());
-    QTRY_VERIFY(windows.HauptForm->activated());
+        QVERIFY(child->isWindow());
+    }
+    QCOMPARE(&windows.TextForm(), *made.begin());
+    QCOMPARE(windows.FindForm().parentWidget(), static_cast<QWidget*>(&windows.TextForm()));
+    QCOMPARE(windows.InfoForm().parentWidget(), static_cast<QWidget*>(&windows.HauptForm()));
+}
+
+void MainWindowTest::childWindowsOpenAtOnePlace_data() {
+    QTest::addColumn<ChildWindow>("child");
+    QTest::addColumn<bool>("centred"); // else 50 right of and 20 below the main window's corner
+    QTest::newRow("text window") << ChildWindow::Text << false;
+    QTest::newRow("picture window") << ChildWindow::Picture << false;
+    QTest::newRow("graphics-mode dialog") << ChildWindow::GraphicsMode << true;
+    QTest::newRow("settings") << ChildWindow::Settings << true;
+    QTest::newRow("colour dialog") << ChildWindow::Colours << true;
+}
+
+// The frame of a window is known only once it has been shown: the first opening stands
+// where the second does, and where the window belongs.
+void MainWindowTest::childWindowsOpenAtOnePlace() {
+    QFETCH(ChildWindow, child);
+    QFETCH(bool, centred);
+    Windows windows(*s, *dialogs);
+    THauptForm& main = windows.HauptForm();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(main.activated());
+    QWidget* window = nullptr;
+    switch (child) {
+    case ChildWindow::Text:
+        window = &windows.TextForm();
+        break;
+    case ChildWindow::Picture:
+        window = &windows.BildForm();
+        break;
+    case ChildWindow::GraphicsMode:
+        window = &windows.GrModusForm();
+        break;
+    case ChildWindow::Settings:
+        window = &windows.CfgForm();
+        break;
+    default:
+        window = &windows.FarbForm();
+        break;
+    }
+    QList<QRect> frames;
+    for (int opening = 0; opening < 2; ++opening) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        frames << window->frameGeometry();
+        window->hide();
+    }
+    QCOMPARE(frames[0], frames[1]);
+    const QRect mainFrame = main.frameGeometry();
+    if (centred)
+        QVERIFY2(
+            (frames[0].center() - mainFrame.center()).manhattanLength() <= 2,
+            qPrintable(
+                QStringLiteral("%1,%2").arg(frames[0].center().x()).arg(frames[0].center().y())));
+    else // pulled left where it would stick out of the screen
+        QCOMPARE(frames[0].topLeft(),
+                 QPoint(std::max(0, std::min(mainFrame.left() + 50,
+                                             main.screen()->availableGeometry().right() + 1 -
+                                                 frames[0].width())),
+                        mainFrame.top() + 20));
 }
 
 void MainWindowTest::helpFile() {
@@ -1115,12 +1359,12 @@ void MainWindowTest::helpFile() {
     file.close();
     QString program;
     QStringList arguments;
-    openHelpDocument(*s, document, *dialogs, w.get(),
-                     [&](const QString& started, const QStringList& with) {
-                         program = started;
-                         arguments = with;
-                         return true;
-                     });
+    openHelpDocument(
+        *s, document, *dialogs, w.get(),
+        [&](const QString& started, const QStringList& with, const std::function<void()>&) {
+            program = started;
+            arguments = with;
+        });
     QCOMPARE(program, QStringLiteral("xdg-open"));
     QCOMPARE(arguments, QStringList{document});
     QVERIFY(dialogs->shown.isEmpty());

@@ -175,8 +175,8 @@ class TextFormTest : public QObject {
     int rowOf(const char* entry) const;
     QStringList engineLines() const;
     QStringList memo() const { return form()->memoLines(); }
-    TTextForm* form() const { return windows->TextForm.get(); }
-    TFindForm* finder() const { return windows->FindForm.get(); }
+    TTextForm* form() const { return &windows->TextForm(); }
+    TFindForm* finder() const { return &windows->FindForm(); }
     QString selected() const { return form()->TextFeld->textCursor().selectedText(); }
     void findWith(const QString& text, bool confirm = true);
 
@@ -198,7 +198,7 @@ void TextFormTest::init() {
     dialogs = std::make_unique<ScriptedDialogs>();
     windows = std::make_unique<Windows>(*s, *dialogs);
     // The windows open without a nested event loop: the test looks inside while they are up.
-    windows->HauptForm->setChildOpener([this](ChildWindow window) {
+    windows->HauptForm().setChildOpener([this](ChildWindow window) {
         if (window != ChildWindow::Text) return;
         form()->hide();
         form()->show();
@@ -221,7 +221,7 @@ void TextFormTest::cleanup() {
 }
 
 bool TextFormTest::openImage() {
-    THauptForm* w = windows->HauptForm.get();
+    THauptForm* w = &windows->HauptForm();
     w->show();
     if (!QTest::qWaitFor([w] { return w->activated(); })) return false;
     dialogs->directories.enqueue(home->path() + QStringLiteral("/images"));
@@ -235,15 +235,15 @@ bool TextFormTest::openImage() {
 }
 
 int TextFormTest::rowOf(const char* entry) const {
-    for (int row = 0; row < windows->HauptForm->AtariList->count(); ++row)
+    for (int row = 0; row < windows->HauptForm().AtariList->count(); ++row)
         if (ENTFLEER(s->ALISTE[static_cast<std::size_t>(row)].NAME) == entry) return row;
     return -1;
 }
 
 // Selects the entry in the Atari list and runs the main window's action for the view.
 bool TextFormTest::openView(const char* entry, int typ) {
-    if (windows->HauptForm->AtariList->count() == 0 && !openImage()) return false;
-    THauptForm* w = windows->HauptForm.get();
+    if (windows->HauptForm().AtariList->count() == 0 && !openImage()) return false;
+    THauptForm* w = &windows->HauptForm();
     if (typ != TYP_DIRECTORY) {
         const int row = rowOf(entry);
         if (row < 0) return false;
@@ -663,7 +663,7 @@ void TextFormTest::printedLinesFitThePaper() {
 }
 
 void TextFormTest::opensBesideTheMainWindowOnScreen() {
-    THauptForm* w = windows->HauptForm.get();
+    THauptForm* w = &windows->HauptForm();
     QVERIFY(openImage());
     form()->resize(300, 200);
     w->move(100, 120);
