@@ -28,7 +28,8 @@ constexpr int exitOk = 0;
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-// A temporary file of this run, deleted at its end; path() is empty when none could be made.
+// A temporary file of this run, deleted at its end or on Ctrl+C or SIGTERM; path() is empty
+// when none could be made.
 class PrivateWorkFile {
   public:
     PrivateWorkFile();
@@ -39,6 +40,7 @@ class PrivateWorkFile {
 
   private:
     std::string path_;
+    int slot_ = -1;
 };
 
 struct Context {
@@ -94,6 +96,11 @@ std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::str
 
 // The type of a file of the PC by its extension, as an Atari file of that extension has.
 FileType pcFileType(const Session& s, const std::string& path);
+
+// "-" as OUT: the output goes to stdout instead of a file.
+inline bool isStdout(const std::string& outPath) {
+    return outPath == "-";
+}
 
 // Prints a message of the system's tables or an I/O error to stderr.
 void fail(Context& ctx, std::string_view message);

@@ -57,24 +57,22 @@ int copySectors(std::ifstream& in, ReplacingFile& out, std::int64_t sectors, std
     return io::Ok;
 }
 
-int copyImage(const Session& s, const std::string& NAME) {
+} // namespace
+
+int writeDiskImage(const Session& s, ReplacingFile& out, bool atr) {
     std::ifstream in(s.workFile, std::ios::binary | std::ios::ate);
     if (!in) return io::statusFromErrno(io::NotReadable);
     const std::int32_t record = s.DD ? 256 : 128;
     const std::int64_t sectors = sectorsHeld(s, static_cast<std::int64_t>(in.tellg()), record);
     in.seekg(0);
-    const bool atr = isAtrName(NAME);
     const bool shortBoot = atr && s.shortBootSectors;
 
-    ReplacingFile out(NAME);
     if (atr) out.write(atrHeader(dataBytes(sectors, record, shortBoot), s.SEK_LN));
     if (out.status() != io::Ok) return out.status();
     const int copied = copySectors(in, out, sectors, record, shortBoot);
     if (copied != io::Ok) return copied;
     return out.commit();
 }
-
-} // namespace
 
 AtrHeader atrHeader(std::int64_t dataBytes, std::int32_t SEK_LN) {
     const auto N = static_cast<std::uint32_t>(dataBytes / 16);
@@ -94,7 +92,8 @@ bool isAtrName(const std::string& NAME) {
 }
 
 int COPYDISKFILE(Session& s, const std::string& NAME) {
-    s.IOSTA = copyImage(s, NAME);
+    ReplacingFile out(NAME);
+    s.IOSTA = writeDiskImage(s, out, isAtrName(NAME));
     return s.IOSTA;
 }
 

@@ -8,6 +8,7 @@
 // of the image and is not written.
 #pragma once
 
+#include "core/replacing_file.h"
 #include "core/session.h"
 
 #include <array>
@@ -29,5 +30,9 @@ bool isAtrName(const std::string& NAME);
 // it, so NAME is either the complete new image or untouched. Returns the I/O status and
 // leaves it in IOSTA.
 int COPYDISKFILE(Session& s, const std::string& NAME);
+
+// As COPYDISKFILE, into out (a file being replaced, or standard output) as ATR or as XFD;
+// commits out and returns the I/O status.
+int writeDiskImage(const Session& s, ReplacingFile& out, bool atr);
 
 } // namespace plinth

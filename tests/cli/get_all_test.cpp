@@ -110,13 +110,13 @@ TEST_F(GetAll, HostileNamesStayInsideTheFolderAndBrokenChainsAreReported) {
     EXPECT_EQ(r.code, 1);
     const auto files = filesBelow(out);
     const std::map<std::string, std::string> expected{
-        {".._.._EVIL", "one"},    {"entry-1", "two"},          {"entry-2/INNER.DAT", "inner"},
-        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x.", "one"},
+        {"______EVIL", "one"},    {"entry-1", "two"},          {"__/INNER.DAT", "inner"},
+        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x_", "one"},
     };
     EXPECT_EQ(files, expected) << r.err;
     for (const auto& e : fs::directory_iterator(parent))
         EXPECT_TRUE(e.path().filename() == "out" || e.path().filename() == "disk.atr") << e.path();
-    EXPECT_NE(r.err.find("../../EVIL: written as .._.._EVIL"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("../../EVIL: written as ______EVIL"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("BROKEN.DAT: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ROOT: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x01'), std::string::npos) << "no raw control byte on the terminal";
