@@ -6,6 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
+PLINTH_SETUP_BUILD=0 PLINTH_PACKAGES="hyperfine" source "$root/scripts/setup.sh"
 cmake --build "$build" --target bench_gui_start >/dev/null
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
