@@ -16,12 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The symbolic link's final target, so that saving keeps the link.
-std::string resolved(const std::string& target) {
+// The final target of a symbolic link, so that saving keeps the link: the file it names, or
+// for a link that points nowhere yet, the place it points to. A link that cannot be resolved
+// to a path (/dev/stdout naming a pipe) is opened as it is.
+std::string resolved(const std::string& link, bool targetExists) {
     std::error_code ec;
-    if (!fs::is_symlink(target, ec)) return target;
-    const fs::path real = fs::weakly_canonical(target, ec);
-    return ec ? target : real.string();
+    const fs::path real = targetExists ? fs::canonical(link, ec) : fs::weakly_canonical(link, ec);
+    return ec ? link : real.string();
 }
 
 // New files get the usual permissions: 0666 less the umask.
@@ -82,9 +83,9 @@ void ReplacingFile::open(Target kind) {
     bool exists = ::lstat(target_.c_str(), &st) == 0;
     if (exists && kind == Target::NewFile) return refuse(Refusal::Exists);
     if (exists && !S_ISREG(st.st_mode) && kind != Target::Any) return refuse(Refusal::NotRegular);
-    if (kind == Target::Any) {
-        target_ = resolved(target_);
+    if (exists && S_ISLNK(st.st_mode) && kind == Target::Any) {
         exists = ::stat(target_.c_str(), &st) == 0;
+        target_ = resolved(target_, exists);
     }
     if (exists && !S_ISREG(st.st_mode)) {
         // A device or a FIFO is written into: renaming a regular file over /dev/null or over

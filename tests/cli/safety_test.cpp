@@ -193,6 +193,32 @@ TEST_P(OutputTargets, DashIsStdout) {
     EXPECT_FALSE(fs::exists(dir.file("-")));
 }
 
+// /dev/stdout is a link to the pipe the shell made: it is written into, as a FIFO is.
+TEST_P(OutputTargets, DevStdoutOnAPipeIsWrittenInto) {
+    const std::string expected = reference();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    auto reader = std::async(std::launch::async, [&] {
+        std::string got;
+        char chunk[4096];
+        for (ssize_t n; (n = read(ends[0], chunk, sizeof chunk)) > 0;)
+            got.append(chunk, static_cast<std::size_t>(n));
+        return got;
+    });
+    Child c{args("/dev/stdout")};
+    c.out = ends[1];
+    std::string err;
+    const int status = run(c, nullptr, &err);
+    close(ends[1]);
+    EXPECT_EQ(exitCodeOf(status), 0) << err;
+    const std::string got = reader.get();
+    close(ends[0]);
+    // Without an extension in OUT a saved image is XFD: the ATR's 16-byte header is missing.
+    // A picture's status line follows on stdout.
+    const std::string written = expected.substr(GetParam().args[0] == "sector" ? 16 : 0);
+    EXPECT_TRUE(got.compare(0, written.size(), written) == 0) << got.size() << " bytes";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, OutputTargets,
     ::testing::Values(
