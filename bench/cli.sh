@@ -7,6 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
+PLINTH_SETUP_BUILD=0 PLINTH_PACKAGES="hyperfine xxd cc65" source "$root/scripts/setup.sh"
 cmake --build "$build" --target plinth make_cli_disk >/dev/null
 plinth="$build/src/plinth"
 work="$(mktemp -d)"

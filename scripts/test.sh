@@ -3,6 +3,6 @@
 # QtTest suites on the offscreen platform.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$root/scripts/setup.sh"
+PLINTH_SETUP_TESTS=1 source "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "core/temporary_files.h"
 
 #include <array>
 #include <iostream>
@@ -57,6 +59,15 @@ int run(int argc, char** argv) {
     }
     printOverview(std::cerr);
     return exitUsage;
+}
+
+int runHeadless(int argc, char** argv) {
+    temporaries::installCleanupHandlers();
+    StdoutBuffer out;
+    std::streambuf* const previous = std::cout.rdbuf(&out);
+    const int code = run(argc, argv);
+    std::cout.rdbuf(previous);
+    return finishOutput(code, out, std::cerr);
 }
 
 } // namespace plinth::cli

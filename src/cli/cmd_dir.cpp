@@ -29,7 +29,7 @@ int printTreeJson(Context& ctx) {
         fail(ctx, e.what());
         return exitFailure;
     }
-    printJson(ctx, Json{{"free_sectors", s.FREI}, {"entries", treeJson(s, tree)}});
+    printJson(ctx.out, Json{{"free_sectors", s.FREI}, {"entries", treeJson(s, tree)}});
     bool failed = false;
     reportUnreadable(ctx, tree, failed);
     return failed ? exitFailure : exitOk;

@@ -56,7 +56,7 @@ int getOne(Context& ctx, const GetArguments& a) {
         fail(ctx, TX(H_MSG, 6, s.SPX));
         return exitFailure;
     }
-    if (given(a.output)) {
+    if (given(a.output) && !isStdout(a.outPath)) {
         const int status = SAVEFILE(s, a.outPath, s.I_MAX);
         if (status != io::Ok) fail(ctx, IO_FEHLER(status));
         return status == io::Ok ? exitOk : exitFailure;
@@ -70,8 +70,8 @@ int getOne(Context& ctx, const GetArguments& a) {
 int cmdGet(Context& ctx) {
     CLI::App app{"A file's bytes, unconverted, to stdout or to OUT; with --all every file."};
     GetArguments a;
-    a.output =
-        app.add_option("-o,--output", a.outPath, "Write the bytes to OUT.")->type_name("OUT");
+    a.output = app.add_option("-o,--output", a.outPath, "Write the bytes to OUT (- for stdout).")
+                   ->type_name("OUT");
     app.add_flag("--all", a.all, "Every file, sub-directories as folders, into DIR.");
     a.folderOption =
         app.add_option("-d,--directory", a.folder, "The folder for --all.")->type_name("DIR");

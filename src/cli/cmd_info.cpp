@@ -29,7 +29,7 @@ int printInfoJson(Context& ctx, const std::string& path) {
         info["free_sectors"] = s.FREI;
         info["entries"] = s.SRT_MAX + 1;
     }
-    printJson(ctx, info);
+    printJson(ctx.out, info);
     return exitOk;
 }
 

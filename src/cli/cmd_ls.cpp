@@ -37,7 +37,7 @@ int cmdLs(Context& ctx) {
         Json entries = Json::array();
         for (std::int32_t k = 0; k <= s.SRT_MAX; ++k)
             entries.push_back(entryJson(s, s.ALISTE[static_cast<std::size_t>(k)]));
-        printJson(ctx, entries);
+        printJson(ctx.out, entries);
         return exitOk;
     }
     std::vector<std::string> lines;

@@ -28,7 +28,7 @@ void addCommon(CLI::App& app, Arguments& args) {
         app.add_option("FILE", args.file, "The file as listed, e.g. TITLE.PIC or GAMES>FONT.FNT.");
     app.add_option("--palette", args.choice.palette, "Start from colour set 1 (the default) or 2.")
         ->check(CLI::IsMember({1, 2}));
-    app.add_option("-o,--output", args.outPath, "The PNG file to write.")
+    app.add_option("-o,--output", args.outPath, "The PNG file to write (- for stdout).")
         ->required()
         ->type_name("OUT.png");
 }

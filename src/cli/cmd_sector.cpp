@@ -2,6 +2,8 @@
 // editor walks it, or a sector patched and the image saved as the editor saves it.
 #include "cli/commands.h"
 
+#include "cli/output.h"
+#include "core/replacing_file.h"
 #include "image/image.h"
 #include "core/strings.h"
 #include "sector/sector_editor.h"
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <unistd.h>
 #include <vector>
 
 namespace plinth::cli {
@@ -91,6 +94,25 @@ int showChain(Context& ctx, const std::string& image, const std::string& file) {
     return exitOk;
 }
 
+int saveTo(Context& ctx, const std::string& outPath) {
+    const int status = COPYDISKFILE(ctx.session, outPath);
+    if (status == io::Ok) return exitOk;
+    fail(ctx, IO_FEHLER(status));
+    return exitFailure;
+}
+
+// The patched image on stdout, in the layout of IMAGE's extension (OUT "-" has none).
+int saveToStdout(Context& ctx, const std::string& image) {
+    ctx.out.flush();
+    ReplacingFile out(STDOUT_FILENO);
+    if (writeDiskImage(ctx.session, out, isAtrName(image)) == io::Ok) return exitOk;
+    if (out.error() != 0)
+        reportOutputError(out.error(), ctx.err);
+    else
+        fail(ctx, IO_FEHLER(out.status()));
+    return exitFailure;
+}
+
 } // namespace
 
 int cmdSector(Context& ctx) {
@@ -110,7 +132,8 @@ int cmdSector(Context& ctx) {
             ->type_name("OFF=HEX");
     const CLI::Option* output = app.add_option("-o,--output", outPath,
                                                "Save the patched image to OUT (ATR or XFD by "
-                                               "its extension; OUT may be IMAGE).")
+                                               "its extension; OUT may be IMAGE; - for stdout, "
+                                               "in IMAGE's layout).")
                                     ->type_name("OUT");
     if (const auto done = parse(ctx, app)) return *done;
     if (chain && (given(set) || given(output)))
@@ -157,12 +180,7 @@ int cmdSector(Context& ctx) {
             editor.setByte(patch.offset + static_cast<int>(i), patch.bytes[i]);
     editor.options.LinkBytesRO = false; // a patch may mend the link bytes too
     if (!guarded(ctx, [&] { editor.write(); })) return exitFailure;
-    const int status = COPYDISKFILE(s, outPath);
-    if (status != io::Ok) {
-        fail(ctx, IO_FEHLER(status));
-        return exitFailure;
-    }
-    return exitOk;
+    return isStdout(outPath) ? saveToStdout(ctx, image) : saveTo(ctx, outPath);
 }
 
 } // namespace plinth::cli

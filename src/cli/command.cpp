@@ -3,7 +3,9 @@
 #include "cli/usage.h"
 #include "core/encoding.h"
 #include "core/pcdir.h"
+#include "core/regular_file.h"
 #include "core/strings.h"
+#include "core/temporary_files.h"
 #include "core/text.h"
 #include "dos/directory.h"
 #include "image/image.h"
@@ -103,9 +105,37 @@ std::string parseErrorText(const CLI::ParseError& e) {
     return what;
 }
 
+std::string_view kindText(FileKind kind) {
+    switch (kind) {
+    case FileKind::Directory:
+        return "a folder, not a file";
+    case FileKind::Fifo:
+        return "a FIFO, not a regular file";
+    case FileKind::Device:
+        return "a device, not a regular file";
+    case FileKind::Socket:
+        return "a socket, not a regular file";
+    default:
+        return "not a regular file";
+    }
+}
+
+// A FIFO would block the image reader for ever, a device or a folder is no image: anything
+// but a regular file is refused before it is opened for reading.
+bool isRegularInput(Context& ctx, const std::string& path) {
+    const OpenedFile file = openRegularFile(path);
+    if (file.opened()) ::close(file.fd);
+    if (file.opened() || file.kind == FileKind::Missing || file.kind == FileKind::Regular)
+        return true;
+    fail(ctx, path + ": " + std::string(kindText(file.kind)));
+    return false;
+}
+
 // SEKFORMAT on IMAGE, which sets the session's PC directory; name is the image's name there.
+// A missing or unreadable file is left to SEKFORMAT, whose message says so.
 bool checkImage(Context& ctx, const std::string& path, std::string& name) {
     Session& s = ctx.session;
+    if (!isRegularInput(ctx, path)) return false;
     const std::filesystem::path absolute = std::filesystem::absolute(path);
     s.pcDirectory = absolute.parent_path().string();
     name = absolute.filename().string();
@@ -230,19 +260,30 @@ const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_
 }
 
 std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::string& path) {
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    const OpenedFile file = openRegularFile(path);
+    if (!file.opened()) {
         fail(ctx, "Cannot read " + path + ": " +
-                      (ec || errno == 0 ? "not a file" : std::strerror(errno)));
+                      (file.error != 0 ? std::string(std::strerror(file.error))
+                                       : std::string(kindText(file.kind))));
         return std::nullopt;
     }
     const auto limit =
         static_cast<std::size_t>(std::clamp(ctx.session.PUFF_MAX, 0, APUFFER_SIZE - 1));
     std::vector<std::uint8_t> bytes(limit + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t have = 0;
+    ssize_t n = 1;
+    while (have < bytes.size() && n > 0) {
+        n = ::read(file.fd, bytes.data() + have, bytes.size() - have);
+        if (n > 0) have += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR) n = 1;
+    }
+    const int error = n < 0 ? errno : 0;
+    ::close(file.fd);
+    if (error != 0) {
+        fail(ctx, "Cannot read " + path + ": " + std::strerror(error));
+        return std::nullopt;
+    }
+    bytes.resize(have);
     if (bytes.size() > limit) {
         bytes.resize(limit);
         ctx.err << "Warning: " << path << " is longer than the file buffer; only its first "

@@ -78,6 +78,11 @@ std::optional<std::vector<std::uint8_t>> readPcFile(Context& ctx, const std::str
 // The type of a file of the PC by its extension, as an Atari file of that extension has.
 FileType pcFileType(const Session& s, const std::string& path);
 
+// "-" as OUT: the output goes to stdout instead of a file.
+inline bool isStdout(const std::string& outPath) {
+    return outPath == "-";
+}
+
 // Prints a message of the system's tables or an I/O error to stderr.
 void fail(Context& ctx, std::string_view message);
 

@@ -6,12 +6,12 @@
 #include "dos/filereader.h"
 #include "image/image.h"
 #include "core/pcdir.h"
+#include "core/replacing_file.h"
 #include "core/strings.h"
 #include "core/text.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,52 +22,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class WriteResult { Written, Exists, Failed };
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A fresh temporary file beside the target (O_EXCL: never an existing file or link), then
-// link() for a new name or rename() over an old one with force.
-WriteResult writeFile(const fs::path& target, const std::uint8_t* data, std::size_t size,
+// Inside the folder nothing is followed: a new name only, or with force a regular file
+// replaced; a link, a device or a FIFO met under the name is left alone.
+std::string writeFile(const fs::path& target, const std::uint8_t* data, std::size_t size,
                       bool force) {
-    std::string temp = (target.parent_path() / ".plinth-XXXXXX").string();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return WriteResult::Failed;
-    const bool written = fchmod(fd, 0644) == 0 && writeAll(fd, data, size);
-    const bool closed = close(fd) == 0;
-    WriteResult result = WriteResult::Failed;
-    if (written && closed) {
-        if (force)
-            result = rename(temp.c_str(), target.c_str()) == 0 ? WriteResult::Written
-                                                               : WriteResult::Failed;
-        else if (link(temp.c_str(), target.c_str()) == 0)
-            result = WriteResult::Written;
-        else if (errno == EEXIST)
-            result = WriteResult::Exists;
+    using Target = ReplacingFile::Target;
+    ReplacingFile out(target, force ? Target::RegularFile : Target::NewFile);
+    out.write({data, size});
+    if (out.commit() == io::Ok) return "";
+    switch (out.refusal()) {
+    case ReplacingFile::Refusal::Exists:
+        return " exists, not overwritten (--force overwrites)";
+    case ReplacingFile::Refusal::NotRegular:
+        return " is not a regular file, not overwritten";
+    case ReplacingFile::Refusal::None:
+        break;
     }
-    const int error = errno;
-    if (result != WriteResult::Written || !force) unlink(temp.c_str());
-    errno = error;
-    return result;
+    return ": " +
+           (out.error() != 0 ? std::string(std::strerror(out.error())) : IO_FEHLER(out.status()));
 }
 
-// A real folder at path: made when missing; an existing one must not be a link.
-bool makeFolder(const fs::path& path) {
-    if (mkdir(path.c_str(), 0755) == 0) return true;
-    if (errno != EEXIST) return false;
+// A real folder at path, made when missing; an existing one must not be a link. Why it
+// cannot be used, or empty.
+std::string makeFolder(const fs::path& path) {
+    if (mkdir(path.c_str(), 0755) == 0) return "";
+    if (errno != EEXIST) return std::strerror(errno);
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) return false;
-    if (!S_ISDIR(info.st_mode)) errno = S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR;
-    return S_ISDIR(info.st_mode);
+    if (lstat(path.c_str(), &info) != 0) return std::strerror(errno);
+    if (S_ISLNK(info.st_mode)) return "a link, not followed";
+    return S_ISDIR(info.st_mode) ? "" : "exists and is no folder";
 }
 
 class Extraction {
@@ -84,7 +67,7 @@ class Extraction {
             if (!isDir &&
                 entryType(ctx_.session, node.entry) == static_cast<int>(FileType::Comment))
                 continue;
-            const SafeName safe = safeFileName(atariName, node.entry.NR);
+            const SafeName safe = safeFileName(node.entry.NAME, isDir, node.entry.NR);
             const std::string name = names.claim(safe.name);
             const std::string shown = atariPath + bytesToUtf8(atariName);
             const fs::path path = dir / name;
@@ -111,11 +94,14 @@ class Extraction {
     }
 
     void subFolder(const DiskTreeNode& node, const fs::path& path, const std::string& shown) {
+        if (node.tooDeep)
+            return problem(shown, "nested more than " + std::to_string(STAPEL_SIZE) +
+                                      " levels deep, not written");
         if (!node.entered) {
-            ctx_.err << shown << ": a directory listed already or nested too deep, not entered\n";
+            ctx_.err << shown << ": a directory listed already, not entered again\n";
             return;
         }
-        if (!makeFolder(path)) return problem(shown, std::strerror(errno));
+        if (const std::string why = makeFolder(path); !why.empty()) return problem(shown, why);
         if (node.ioStatus != 0) problem(shown, IO_FEHLER(node.ioStatus));
         folder(node.children, path, shown + '>');
     }
@@ -131,14 +117,8 @@ class Extraction {
         }
         if (s.I_MAX == s.PUFF_MAX - 1) return problem(shown, TX(H_MSG, 6, s.SPX));
         const auto size = static_cast<std::size_t>(s.I_MAX + 1);
-        switch (writeFile(path, s.APUFFER.data(), size, force_)) {
-        case WriteResult::Written:
-            return;
-        case WriteResult::Exists:
-            return problem(shown, relative(path) + " exists, not overwritten (--force overwrites)");
-        case WriteResult::Failed:
-            return problem(shown, relative(path) + ": " + std::strerror(errno));
-        }
+        const std::string failure = writeFile(path, s.APUFFER.data(), size, force_);
+        if (!failure.empty()) problem(shown, relative(path) + failure);
     }
 
     Context& ctx_;

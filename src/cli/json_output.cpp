@@ -53,8 +53,8 @@ Json treeJson(const Session& s, const std::vector<DiskTreeNode>& nodes) {
     return list;
 }
 
-void printJson(Context& ctx, const Json& value) {
-    ctx.out << value.dump(2) << '\n';
+void printJson(std::ostream& out, const Json& value) {
+    out << value.dump(2) << '\n';
 }
 
 } // namespace plinth::cli

@@ -23,6 +23,6 @@ Json entryJson(const Session& s, const AFILES& entry);
 Json treeJson(const Session& s, const std::vector<DiskTreeNode>& nodes);
 
 // Prints the value, indented, and a line break.
-void printJson(Context& ctx, const Json& value);
+void printJson(std::ostream& out, const Json& value);
 
 } // namespace plinth::cli

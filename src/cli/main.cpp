@@ -6,7 +6,7 @@
 // program's, which plinth-gui runs.
 int main(int argc, char** argv) {
     plinth::keepFreedHeap();
-    if (argc > 1 && plinth::cli::isCommand(argv[1])) return plinth::cli::run(argc, argv);
+    if (argc > 1 && plinth::cli::isCommand(argv[1])) return plinth::cli::runHeadless(argc, argv);
     if (plinth::cli::startsDesktop(argc, argv)) return plinth::cli::startDesktop(argv);
-    return plinth::cli::run(argc, argv);
+    return plinth::cli::runHeadless(argc, argv);
 }

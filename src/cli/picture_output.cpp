@@ -25,17 +25,28 @@ void chooseView(Session& s, const PictureChoice& choice) {
     }
 }
 
-void printStatus(Context& ctx, const PictureChoice& choice, const StatusLine& status) {
+void printStatus(Context& ctx, std::ostream& out, const PictureChoice& choice,
+                 const StatusLine& status) {
     if (!choice.json) {
         for (const std::string& field : status.fields)
-            ctx.out << field << '\n';
+            out << field << '\n';
         return;
     }
     Json value = Json::object();
     if (!choice.characterSet)
         value["mode"] = pictureModeWord(static_cast<PictureMode>(ctx.session.TYP));
     value["status"] = status.fields;
-    printJson(ctx, value);
+    printJson(out, value);
+}
+
+// The PNG as OUT, or on stdout for "-"; an I/O status.
+int writePicture(Context& ctx, const Bitmap& bild, const std::string& outPath) {
+    if (!isStdout(outPath)) return writePng(bild, outPath);
+    const std::vector<std::uint8_t> png = encodePng(bild);
+    if (png.empty()) return io::DiskFull; // libpng fails only when memory runs out
+    ctx.out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
+    return io::Ok;
 }
 
 } // namespace
@@ -49,11 +60,13 @@ int drawToPng(Context& ctx, const PictureChoice& choice, const std::string& outP
         fail(ctx, unknownPictureFormatText(s.SPX));
         return exitFailure;
     }
-    if (const int status = writePng(bild, outPath); status != io::Ok) {
+    if (const int status = writePicture(ctx, bild, outPath); status != io::Ok) {
         fail(ctx, outPath + ": " + IO_FEHLER(status));
         return exitFailure;
     }
-    if (result.statusLine) printStatus(ctx, choice, *result.statusLine);
+    // With the picture on stdout, the status line goes to stderr.
+    std::ostream& statusOut = isStdout(outPath) ? ctx.err : ctx.out;
+    if (result.statusLine) printStatus(ctx, statusOut, choice, *result.statusLine);
     return exitOk;
 }
 

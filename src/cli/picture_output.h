@@ -20,7 +20,8 @@ struct PictureChoice {
     bool json = false;               // the status line as a JSON object
 };
 
-// Draws and writes; the four status-line texts go to stdout, one a line (or as JSON). A
+// Draws and writes; the four status-line texts go to stdout, one a line (or as JSON), or
+// to stderr when the PNG goes to stdout (outPath "-"). A
 // Koala file with a bad packing byte, or a file that cannot be written, gives the reason on
 // stderr. Returns the exit code.
 int drawToPng(Context& ctx, const PictureChoice& choice, const std::string& outPath);

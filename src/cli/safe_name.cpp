@@ -4,17 +4,36 @@
 
 namespace plinth::cli {
 
-SafeName safeFileName(std::string_view atariName, int entryNumber) {
+namespace {
+
+// Where the list puts the dot between a file's name and extension: "NAME    .EXT". A name
+// that starts with a blank, and a sub-directory, are shown without one.
+constexpr std::size_t extensionDot = 8;
+
+bool hasExtensionDot(std::string_view NAME, bool directory) {
+    return !directory && NAME.size() > extensionDot && NAME[0] != ' ' && NAME[extensionDot] == '.';
+}
+
+bool unusable(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '/' || c == '.' || byte < 0x20 || byte == 0x7F;
+}
+
+} // namespace
+
+SafeName safeFileName(std::string_view NAME, bool directory, int entryNumber) {
     SafeName result;
-    std::string bytes(atariName);
-    for (char& c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || byte < 0x20 || byte == 0x7F) {
-            c = '_';
-            result.replaced = true;
-        }
+    if (directory && !NAME.empty() && NAME.back() == '>') NAME.remove_suffix(1);
+    const bool dot = hasExtensionDot(NAME, directory);
+    std::string bytes;
+    for (std::size_t i = 0; i < NAME.size(); ++i) {
+        const char c = NAME[i];
+        if (c == ' ') continue;
+        const bool keep = !unusable(c) || (dot && i == extensionDot);
+        bytes += keep ? c : '_';
+        result.replaced = result.replaced || !keep;
     }
-    if (bytes.empty() || bytes == "." || bytes == "..") {
+    if (bytes.empty()) {
         result.name = "entry-" + std::to_string(entryNumber);
         result.replaced = true;
         return result;

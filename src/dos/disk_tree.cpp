@@ -21,7 +21,7 @@ class TreeWalk {
         const std::int32_t last = ATLISTE(s_);
         std::vector<DiskTreeNode> nodes;
         for (std::int32_t k = 0; k <= last; ++k)
-            nodes.push_back({s_.ALISTE[static_cast<std::size_t>(k)], {}, false, 0});
+            nodes.push_back({s_.ALISTE[static_cast<std::size_t>(k)], {}, false, false, 0});
         for (DiskTreeNode& node : nodes)
             if (node.entry.ATTR == FLAG_SUBDIR) enter(node, depth + 1);
         return nodes;
@@ -29,7 +29,8 @@ class TreeWalk {
 
   private:
     void enter(DiskTreeNode& node, int depth) {
-        if (depth >= STAPEL_SIZE || walked_.count(node.entry.SECT) != 0) return;
+        node.tooDeep = depth >= STAPEL_SIZE;
+        if (node.tooDeep || walked_.count(node.entry.SECT) != 0) return;
         s_.STAPEL[static_cast<std::size_t>(depth)] =
             SUBDIR{node.entry.NAME, node.entry.SIZE, node.entry.SECT, 0, 0};
         node.entered = true;

@@ -16,6 +16,7 @@ struct DiskTreeNode {
     AFILES entry;
     std::vector<DiskTreeNode> children; // a sub-directory's entries, in directory order
     bool entered = false; // a sub-directory that was read; false when walked already or too deep
+    bool tooDeep = false; // not entered for lying STAPEL_SIZE levels deep: its files are unread
     int ioStatus = 0;     // its directory run could not be read (entered, no children)
 };
 

@@ -1,13 +1,11 @@
 #include "dos/filereader.h"
 
 #include "core/io_status.h"
+#include "core/replacing_file.h"
 #include "dos/dos2_filesystem.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace plinth {
@@ -165,23 +163,10 @@ void KONVERT(Session& s, std::int32_t MAX_IX) {
 }
 
 int SAVEFILE(const Session& s, const std::string& ZK, std::int32_t LN) {
-    const std::string temp = ZK + ".plinth-part";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return ioStatusFromErrno(errno, io::DiskFull);
     const auto count = static_cast<std::size_t>(std::clamp(LN + 1, 0, APUFFER_SIZE));
-    const bool written = std::fwrite(s.APUFFER.data(), 1, count, file) == count;
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return io::DiskFull;
-    }
-    std::filesystem::rename(temp, ZK, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return io::AccessDenied;
-    }
-    return io::Ok;
+    ReplacingFile file(ZK);
+    file.write({s.APUFFER.data(), count});
+    return file.commit();
 }
 
 } // namespace plinth

@@ -32,7 +32,8 @@ std::int32_t textFromBytes(Session& s, std::span<const std::uint8_t> bytes);
 // Converts APUFFER[0..MAX_IX] from ATASCII to PC text in place (EOLC becomes 13).
 void KONVERT(Session& s, std::int32_t MAX_IX);
 
-// Writes APUFFER[0..LN] to the PC file ZK through a temporary file in the same folder;
+// Writes APUFFER[0..LN] to the PC file ZK as a ReplacingFile (a link followed, a device
+// written into, any other target replaced only once the new file is complete);
 // returns an I/O status number (0 on success).
 int SAVEFILE(const Session& s, const std::string& ZK, std::int32_t LN);
 

@@ -1,11 +1,10 @@
 #include "image/disk_image.h"
 
 #include "core/io_status.h"
-#include "core/replacing_file.h"
+#include "core/regular_file.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,20 +14,21 @@ namespace {
 
 constexpr std::size_t chunkSize = 16384;
 
-// Opens a regular file for reading; its fd, or -1 with status set.
+// Opens the image file for reading; its fd, or -1 with status set. Only a regular file is
+// opened: a FIFO would block, a device read as an image never ends.
 int openImageFile(const std::string& path, struct stat& st, int& status) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        status = ioStatusFromErrno(errno, io::NotReadable);
+    const OpenedFile file = openRegularFile(path);
+    if (!file.opened()) {
+        status = file.error != 0 ? ioStatusFromErrno(file.error, io::NotReadable) : io::NotReadable;
         return -1;
     }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    if (fstat(file.fd, &st) != 0) {
+        close(file.fd);
         status = io::NotReadable;
         return -1;
     }
     status = io::Ok;
-    return fd;
+    return file.fd;
 }
 
 bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
@@ -124,10 +124,25 @@ int DiskImage::saveAs(const std::string& path) {
     // DISK.IMG that lost its header would no longer load.
     const bool itself = sameFile(path, device_, inode_);
     const bool atr = itself ? layout_.format == ImageFormat::Atr : isAtrName(path);
+    ReplacingFile file(path);
+    const int status = writeSectors(file, atr, itself && atr);
+    if (status != io::Ok) return status;
+    modified_ = false;
+    struct stat st {};
+    if (itself && stat(path.c_str(), &st) == 0) {
+        device_ = st.st_dev; // the saved file is the image's file from now on
+        inode_ = st.st_ino;
+    }
+    return status;
+}
+
+int DiskImage::writeInto(ReplacingFile& out, bool atr) {
+    return writeSectors(out, atr, false);
+}
+
+int DiskImage::writeSectors(ReplacingFile& file, bool atr, bool keepTrailer) {
     Geometry out = layout_.geometry;
     out.shortBoot = atr && out.shortBoot;
-    const bool keepTrailer = itself && atr;
-    ReplacingFile file(path);
     if (atr) file.write(atrHeader(out.dataBytes(), out.sectorSize));
     try {
         for (std::int32_t n = 1; n <= out.sectors && file.status() == io::Ok; ++n)
@@ -146,15 +161,7 @@ int DiskImage::saveAs(const std::string& path) {
             file.write({bytes, count});
         }
     }
-    const int status = file.commit();
-    if (status != io::Ok) return status;
-    modified_ = false;
-    struct stat st {};
-    if (keepTrailer && stat(path.c_str(), &st) == 0) {
-        device_ = st.st_dev; // the saved file is the image's file from now on
-        inode_ = st.st_ino;
-    }
-    return status;
+    return file.commit();
 }
 
 } // namespace plinth

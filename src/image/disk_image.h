@@ -7,6 +7,7 @@
 // image came from is never changed by a write.
 #pragma once
 
+#include "core/replacing_file.h"
 #include "image/byte_source.h"
 #include "image/image_format.h"
 
@@ -57,11 +58,18 @@ class DiskImage {
     // image counts as unmodified.
     int saveAs(const std::string& path);
 
+    // Writes the image into out (a file being replaced, or standard output), with an ATR
+    // header when atr; commits out and returns the I/O status.
+    int writeInto(ReplacingFile& out, bool atr);
+
   private:
     DiskImage(const ImageLayout& layout, std::unique_ptr<ByteSource> source);
 
     // The bytes that sector n has stored in the image file (or as written).
     std::span<const std::uint8_t> stored(std::int32_t n);
+
+    // The sectors, and with keepTrailer the bytes after the image in its file, into out.
+    int writeSectors(ReplacingFile& out, bool atr, bool keepTrailer);
 
     ImageLayout layout_;
     std::unique_ptr<ByteSource> source_;

@@ -1,10 +1,10 @@
 #include "image/image_format.h"
 
 #include "core/io_status.h"
+#include "core/regular_file.h"
 #include "core/text.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,17 +98,18 @@ void checkAtr(ImageProbe& p, const AtrHeader& h) {
 
 ImageProbe probeImage(const std::string& path) {
     ImageProbe p;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        p.ioStatus = ioStatusFromErrno(errno, io::NotReadable);
+    const OpenedFile file = openRegularFile(path);
+    if (!file.opened()) {
+        p.ioStatus =
+            file.error != 0 ? ioStatusFromErrno(file.error, io::NotReadable) : io::NotReadable;
         return p;
     }
     struct stat st {};
     AtrHeader header{};
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const ssize_t got = regular ? pread(fd, header.data(), header.size(), 0) : -1;
-    close(fd);
-    if (!regular || got < 0) {
+    const bool read =
+        fstat(file.fd, &st) == 0 && pread(file.fd, header.data(), header.size(), 0) >= 0;
+    close(file.fd);
+    if (!read) {
         p.ioStatus = io::NotReadable;
         return p;
     }

@@ -9,4 +9,8 @@ int COPYDISKFILE(Session& s, const std::string& NAME) {
     return s.IOSTA;
 }
 
+int writeDiskImage(const Session& s, ReplacingFile& out, bool atr) {
+    return s.image ? s.image->writeInto(out, atr) : io::NotReadable;
+}
+
 } // namespace plinth

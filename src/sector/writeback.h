@@ -9,6 +9,7 @@
 // written to another file, and kept when the image is saved over the file it came from.
 #pragma once
 
+#include "core/replacing_file.h"
 #include "core/session.h"
 #include "image/image_format.h"
 
@@ -20,5 +21,13 @@ namespace plinth {
 // so NAME is either the complete new image or untouched. Returns the I/O status and
 // leaves it in IOSTA.
 int COPYDISKFILE(Session& s, const std::string& NAME);
+
+// As COPYDISKFILE, into out (a file being replaced, or standard output) as ATR or as XFD;
+// commits out and returns the I/O status.
+int writeDiskImage(const Session& s, ReplacingFile& out, bool atr);
+
+// As COPYDISKFILE, into out (a file being replaced, or standard output) as ATR or as XFD;
+// commits out and returns the I/O status.
+int writeDiskImage(const Session& s, ReplacingFile& out, bool atr);
 
 } // namespace plinth

@@ -2,9 +2,9 @@
 
 #include "image/image.h"
 #include "core/pcdir.h"
+#include "core/replacing_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -44,27 +44,13 @@ int readConfig(Session& s, const std::string& path) {
 }
 
 int writeConfig(const Session& s, const std::string& path) {
-    const std::string temporary = path + ".new";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return ioStatusFromErrno(errno, io::DiskFull);
-        for (const std::string* line : {&s.EXT_TXT, &s.EXT_QUE, &s.EXT_BIN, &s.EXT_PIC, &s.EXT_FNT,
-                                        &s.EXT_BAS, &s.WORK_DIR, &s.SPRACHE})
-            out << *line << '\n';
-        out.flush();
-        if (!out) {
-            std::remove(temporary.c_str());
-            return io::DiskFull;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return ioStatusFromErrno(error.value(), io::DiskFull);
-    }
-    return io::Ok;
+    std::string text;
+    for (const std::string* line : {&s.EXT_TXT, &s.EXT_QUE, &s.EXT_BIN, &s.EXT_PIC, &s.EXT_FNT,
+                                    &s.EXT_BAS, &s.WORK_DIR, &s.SPRACHE})
+        text += *line + '\n';
+    ReplacingFile file(path);
+    file.write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return file.commit();
 }
 
 int loadOrCreateConfig(Session& s) {

@@ -19,8 +19,8 @@ std::string configPath(const Session& s);
 // Reads the eight values from the file at path; returns an I/O status number.
 int readConfig(Session& s, const std::string& path);
 
-// Writes the eight values through a temporary file renamed over path, so a failure never
-// leaves a half-written file; returns an I/O status number.
+// Writes the eight values as a ReplacingFile, so a failure never leaves a half-written file
+// and a link to the file (a dotfile kept elsewhere) stays a link; returns an I/O status.
 int writeConfig(const Session& s, const std::string& path);
 
 // Reads the file, or, when there is none, takes the defaults and creates it.

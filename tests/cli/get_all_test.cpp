@@ -110,13 +110,13 @@ TEST_F(GetAll, HostileNamesStayInsideTheFolderAndBrokenChainsAreReported) {
     EXPECT_EQ(r.code, 1);
     const auto files = filesBelow(out);
     const std::map<std::string, std::string> expected{
-        {".._.._EVIL", "one"},    {"entry-1", "two"},          {"entry-2/INNER.DAT", "inner"},
-        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x.", "one"},
+        {"______EVIL", "one"},    {"entry-1", "two"},          {"__/INNER.DAT", "inner"},
+        {"DUP.DAT", "first dup"}, {"DUP.DAT~2", "second dup"}, {"_etc_x_", "one"},
     };
     EXPECT_EQ(files, expected) << r.err;
     for (const auto& e : fs::directory_iterator(parent))
         EXPECT_TRUE(e.path().filename() == "out" || e.path().filename() == "disk.atr") << e.path();
-    EXPECT_NE(r.err.find("../../EVIL: written as .._.._EVIL"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("../../EVIL: written as ______EVIL"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("BROKEN.DAT: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("ROOT: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\x01'), std::string::npos) << "no raw control byte on the terminal";
@@ -135,6 +135,60 @@ TEST_F(GetAll, NeverFollowsALinkOutOfTheFolder) {
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(fs::is_empty(elsewhere.path()));
     EXPECT_NE(r.err.find("GAMES: "), std::string::npos) << r.err;
+}
+
+TEST_F(GetAll, TheFolderNamedMayBeALink) {
+    Disk disk = Disk::singleDensity();
+    disk.addFile("A.TXT", "alpha");
+    const std::string image = writeImage(disk);
+    testsupport::TempDir real;
+    fs::create_directory_symlink(real.path(), out);
+
+    const auto r = runPlinth({"get", image, "--all", "-d", out});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(real.file("A.TXT")), "alpha");
+    EXPECT_TRUE(fs::is_symlink(out));
+}
+
+TEST_F(GetAll, UnprintableBytesNeverMakeAHiddenFile) {
+    Disk disk = Disk::singleDensity();
+    const int first = disk.addFile("ONE.DAT", "one");
+    disk.setEntry(361, 0,
+                  rawEntry(0x42, 1, first,
+                           "\x01\x02\x1B\x7F\xFE"
+                           "ABCTXT"));
+    disk.setEntry(361, 1, rawEntry(0x42, 1, first, "A.B     C.D"));
+    const std::string image = writeImage(disk);
+
+    const auto r = runPlinth({"get", image, "--all", "-d", out});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::map<std::string, std::string> expected{{"_____ABC.TXT", "one"}, {"A_B.C_D", "one"}};
+    EXPECT_EQ(filesBelow(out), expected);
+    EXPECT_NE(r.err.find(".....ABC.TXT: written as _____ABC.TXT"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("A.B.C.D: written as A_B.C_D"), std::string::npos) << r.err;
+}
+
+// The walk stops 16 levels down: what lies deeper is not written, and that is a failure.
+TEST_F(GetAll, DirectoriesNestedTooDeepAreReportedAsAFailure) {
+    Disk disk = Disk::doubleDensity();
+    int level = 361;
+    std::string path;
+    for (int depth = 1; depth <= 20; ++depth) {
+        const std::string name = "D" + std::to_string(depth);
+        level = disk.addDirectory(name, level);
+        disk.addFile("F.DAT", name, 0x42, level);
+        path += (depth > 1 ? "/" : "") + name;
+    }
+    const std::string image = writeImage(disk);
+
+    const auto r = runPlinth({"get", image, "--all", "-d", out});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("D15>D16: nested more than 16 levels deep, not written"),
+              std::string::npos)
+        << r.err;
+    const auto files = filesBelow(out);
+    EXPECT_EQ(files.size(), 15u);
+    EXPECT_EQ(files.at("D1/D2/D3/D4/D5/D6/D7/D8/D9/D10/D11/D12/D13/D14/D15/F.DAT"), "D15");
 }
 
 TEST_F(GetAll, WrongCombinationsAreUsageErrors) {

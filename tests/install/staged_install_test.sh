@@ -2,10 +2,12 @@
 # Installs the build into a scratch DESTDIR and checks that every file lands at its place and
 # is usable there: the programs run, the desktop entry validates, the manual page lints clean,
 # the MIME types compile and claim .atr and .xfd, the icons have their sizes.
-#   staged_install_test.sh BUILD_DIR SAMPLE_IMAGE
+#   staged_install_test.sh BUILD_DIR SAMPLE_IMAGE [ICON_SIZE...]
 set -euo pipefail
 build="$1"
 sample="$2"
+shift 2
+sizes=("$@") # the PNG icons the build rendered
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 failures=0
@@ -22,7 +24,6 @@ expected=(
     usr/share/man/man1/plinth.1
     usr/share/icons/hicolor/scalable/apps/plinth.svg
 )
-sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/plinth.png")
 done

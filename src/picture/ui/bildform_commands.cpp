@@ -1,6 +1,7 @@
 // The picture window's commands: print, save, copy, invert, colours, help.
 #include "picture/ui/bildform.h"
 
+#include "core/replacing_file.h"
 #include "image/image.h"
 #include "picture/ui/pictureview.h"
 #include "picture/view.h"
@@ -9,12 +10,12 @@
 #include "widgets/texts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace plinth {
 
@@ -31,14 +32,20 @@ QByteArray formatFor(const QString& path) {
     return suffix.toLatin1();
 }
 
-// Writes through a temporary file renamed over the target; the error text on failure.
+// Encodes the whole picture first, then writes it as a ReplacingFile: the target is replaced
+// only by a complete file, and a device or FIFO chosen as target is written into, never
+// replaced. The error text on failure.
 QString writePicture(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QImageWriter writer(&file, formatFor(path));
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, formatFor(path));
     if (!writer.write(picture)) return writer.errorString();
-    if (!file.commit()) return file.errorString();
-    return {};
+    const QByteArray& bytes = encoded.data();
+    ReplacingFile file(toPath(path));
+    file.write({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                static_cast<std::size_t>(bytes.size())});
+    const int status = file.commit();
+    return status == io::Ok ? QString() : fromBytes(IO_FEHLER(status));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // editing and the clipboard, help and close.
 #include "views/ui/textform.h"
 
+#include "core/replacing_file.h"
 #include "image/image.h"
 #include "core/strings.h"
 #include "core/text.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolBar>
@@ -123,13 +123,11 @@ void TTextForm::SpeichernClick() {
     QByteArray content;
     for (const QString& line : memoLines())
         content += line.toUtf8() + '\n';
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        dialogs.error(this, fromBytes(IO_FEHLER(io::AccessDenied)));
-        return;
-    }
-    if (file.write(content) != content.size() || !file.commit())
-        dialogs.error(this, fromBytes(IO_FEHLER(io::DiskFull)));
+    ReplacingFile file(toPath(target));
+    file.write({reinterpret_cast<const std::uint8_t*>(content.constData()),
+                static_cast<std::size_t>(content.size())});
+    if (const int status = file.commit(); status != io::Ok)
+        dialogs.error(this, fromBytes(IO_FEHLER(status)));
 }
 
 void TTextForm::SchliessenClick() {
