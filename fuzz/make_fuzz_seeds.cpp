@@ -1,13 +1,16 @@
 // Writes the fuzz seeds from the sample images: SEEDS/images holds every image as it is,
-// SEEDS/files every file of every image that loads (sub-directories included), as bytes.
+// SEEDS/files every file of every image that loads (sub-directories included), as bytes,
+// SEEDS/atx the sample ATX files and every sample disk of an ATX density as an ATX.
 //
 //     make_fuzz_seeds SAMPLES SEEDS
 
+#include "core/text.h"
+#include "diskwriter/atx_writer.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
-#include "core/text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +65,29 @@ void writeFiles(const fs::path& image, const fs::path& out) {
     }
 }
 
+bool hasAtxDensity(const Geometry& g) {
+    return (g.sectors == 720 && (g.sectorSize == 128 || g.sectorSize == 256)) ||
+           (g.sectors == 1040 && g.sectorSize == 128);
+}
+
+void writeAtx(const fs::path& image, const fs::path& out) {
+    Session s;
+    s.pcDirectory = image.parent_path().string();
+    const std::string name = image.filename().string();
+    if (SEKFORMAT(s, name) != FormatCheck::Accepted) return;
+    LESEPCFILE(s, name);
+    if (s.IOSTA != 0 || !hasAtxDensity(loadedImage(s).geometry())) return;
+    const Geometry& g = loadedImage(s).geometry();
+    diskwriter::Disk disk(g.sectors, g.sectorSize);
+    for (std::int32_t n = 1; n <= g.sectors; ++n) {
+        const auto bytes = loadedImage(s).read(n);
+        std::copy(bytes.begin(), bytes.end(), disk.sector(n).begin());
+    }
+    const diskwriter::Bytes file = diskwriter::atx(disk);
+    writeFile(out / (image.stem().string() + ".atx"), file.data(),
+              static_cast<std::int32_t>(file.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,11 +99,17 @@ int main(int argc, char** argv) {
         const fs::path samples = argv[1], seeds = argv[2];
         fs::create_directories(seeds / "images");
         fs::create_directories(seeds / "files");
+        fs::create_directories(seeds / "atx");
         for (const auto& entry : fs::directory_iterator(samples)) {
             const std::string ext = entry.path().extension().string();
-            if (ext != ".atr" && ext != ".xfd") continue;
+            if (ext != ".atr" && ext != ".xfd" && ext != ".atx") continue;
             fs::copy_file(entry.path(), seeds / "images" / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
+            if (ext == ".atx")
+                fs::copy_file(entry.path(), seeds / "atx" / entry.path().filename(),
+                              fs::copy_options::overwrite_existing);
+            else
+                writeAtx(entry.path(), seeds / "atx");
             writeFiles(entry.path(), seeds / "files");
         }
     } catch (const std::exception& e) {

@@ -42,7 +42,7 @@ int cmdDir(Context& ctx) {
     std::string image;
     bool json = false;
     app.add_flag("--json", json, "Print the tree as JSON, sub-directories nested.");
-    app.add_option("IMAGE", image, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", image, "An ATR, XFD or ATX image.")->required();
     if (const auto done = parse(ctx, app)) return *done;
     Session& s = ctx.session;
     if (!loadImage(ctx, image)) return exitFailure;

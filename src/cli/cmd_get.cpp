@@ -76,7 +76,7 @@ int cmdGet(Context& ctx) {
     a.folderOption =
         app.add_option("-d,--directory", a.folder, "The folder for --all.")->type_name("DIR");
     app.add_flag("--force", a.force, "Let --all overwrite existing files.");
-    app.add_option("IMAGE", a.image, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", a.image, "An ATR, XFD or ATX image.")->required();
     a.fileArgument =
         app.add_option("FILE", a.file, "The file as listed, e.g. DOS.SYS or GAMES>PACMAN.COM.");
     if (const auto done = parse(ctx, app)) return *done;

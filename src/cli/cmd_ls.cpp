@@ -18,7 +18,7 @@ int cmdLs(Context& ctx) {
         app.add_option("--sort", order, "Sort order: dir, name or ext.")->type_name("order");
     bool json = false;
     app.add_flag("--json", json, "Print a JSON array, one object per entry.");
-    app.add_option("IMAGE", image, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", image, "An ATR, XFD or ATX image.")->required();
     const CLI::Option* dirArgument =
         app.add_option("DIR", directory, "A sub-directory, e.g. GAMES or GAMES>ARCADE.");
     if (const auto done = parse(ctx, app)) return *done;

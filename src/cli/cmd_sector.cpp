@@ -121,7 +121,7 @@ int cmdSector(Context& ctx) {
     std::string image, target, outPath;
     std::vector<std::string> sets;
     bool chain = false;
-    app.add_option("IMAGE", image, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", image, "An ATR, XFD or ATX image.")->required();
     app.add_option("N|FILE", target,
                    "The sector number (decimal, or hex after $), or with --chain the file as "
                    "listed, e.g. DOS.SYS.")
@@ -132,8 +132,8 @@ int cmdSector(Context& ctx) {
             ->type_name("OFF=HEX");
     const CLI::Option* output = app.add_option("-o,--output", outPath,
                                                "Save the patched image to OUT (ATR or XFD by "
-                                               "its extension; OUT may be IMAGE; - for stdout, "
-                                               "in IMAGE's layout).")
+                                               "its extension; OUT may be IMAGE, but never "
+                                               "an ATX; - for stdout, in IMAGE's layout).")
                                     ->type_name("OUT");
     if (const auto done = parse(ctx, app)) return *done;
     if (chain && (given(set) || given(output)))

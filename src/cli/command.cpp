@@ -147,6 +147,7 @@ bool checkImage(Context& ctx, const std::string& path, std::string& name) {
         return false;
     case FormatCheck::Corrupt:
         fail(ctx, TX(ERRMSG, 1, s.SPX));
+        if (!s.formatProblem.empty()) fail(ctx, s.formatProblem);
         return false;
     case FormatCheck::Unknown:
         fail(ctx, TX(ERRMSG, 2, s.SPX));

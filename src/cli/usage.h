@@ -7,7 +7,7 @@
 //       -o, --output <OUT>  Write the bytes to OUT.
 //       ...
 //     Arguments:
-//       IMAGE               An ATR or XFD image.
+//       IMAGE               An ATR, XFD or ATX image.
 #pragma once
 
 #include <CLI/CLI.hpp>

@@ -15,7 +15,8 @@ namespace plinth {
 
 namespace {
 
-constexpr std::array<const char*, 4> imagePatterns = {"*.atr", "*.ATR", "*.xfd", "*.XFD"};
+constexpr std::array<const char*, 6> imagePatterns = {"*.atr", "*.ATR", "*.xfd",
+                                                      "*.XFD", "*.atx", "*.ATX"};
 constexpr std::size_t lineWidth = 21;
 
 // The entry names of a directory in the order the system delivers them.

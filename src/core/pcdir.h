@@ -27,8 +27,8 @@ enum class FileType {
 void PPUFFERCLEAR(Session& s);
 
 // Lists DIR (ending in '/'): writable sub-directories (read-only ones on UDF media) as
-// "[name]", then the images matching *.atr, *.ATR, *.xfd, *.XFD in this order. Returns the
-// index of the last entry, -1 for none; stops at 512 entries.
+// "[name]", then the images matching *.atr, *.ATR, *.xfd, *.XFD, *.atx, *.ATX in this
+// order. Returns the index of the last entry, -1 for none; stops at 512 entries.
 std::int32_t PCLISTE(Session& s, const std::string& DIR);
 
 // The PcList line of one entry: the name, and for a size above 0 blanks up to at least

@@ -70,6 +70,7 @@ struct Session {
     bool SPARTA = false;           // a SpartaDOS disk, or one without a DOS 2 file system
     std::int64_t FGROESSE = 0;     // size of the image file in bytes
     std::int32_t IOSTA = 0;        // I/O status of the last load, check or save; 0 for success
+    std::string formatProblem;     // where SEKFORMAT found an ATX file damaged; else empty
     std::string STAMMPFAD;         // home directory with a trailing '/'; set by TMPPFAD
     std::string pcDirectory;       // the PC directory shown (LabelPcDirectory), without
                                    // trailing '/'; set by the main window or the command line

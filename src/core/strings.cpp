@@ -286,6 +286,39 @@ const std::array<TextPair, 10> ERRMSG{{
     {"unbekanntes Format", "unknown size"},               // 2
     {"Hilfedatei nicht gefunden", "Help file not found"}, // 3
 }};
+
+// Why an ATX file is refused; the byte where the fault lies follows in brackets.
+const std::array<TextPair, 12> ATX_MSG{{
+    {"ATX-Datei: Kopf abgeschnitten", "ATX file: header cut off"}, // 1
+    {"ATX-Datei: unbekannte Dichte", "ATX file: unknown density"}, // 2
+    {"ATX-Datei: erster Datensatz außerhalb der Datei",
+     "ATX file: first record outside the file"},                                               // 3
+    {"ATX-Datei: Datensatzkopf abgeschnitten", "ATX file: record header cut off"},             // 4
+    {"ATX-Datei: Datensatz kürzer als sein Kopf", "ATX file: record shorter than its header"}, // 5
+    {"ATX-Datei: Datensatz reicht über das Dateiende",
+     "ATX file: record runs past the end of the file"}, // 6
+    {"ATX-Datei: Spur-Datensatz kürzer als sein Kopf",
+     "ATX file: track record shorter than its header"},                                   // 7
+    {"ATX-Datei: Block kürzer als sein Kopf", "ATX file: chunk shorter than its header"}, // 8
+    {"ATX-Datei: Block reicht über seinen Spur-Datensatz",
+     "ATX file: chunk runs past its track record"}, // 9
+    {"ATX-Datei: Sektorliste länger als ihr Block",
+     "ATX file: sector list longer than its chunk"}, // 10
+    {"ATX-Datei: Sektordaten hinter dem Spur-Datensatz",
+     "ATX file: sector data past its track record"},        // 11
+    {"ATX-Datei: keine Spur", "ATX file: no track record"}, // 12
+}};
+
+// The status line of an ATX disk: its name, then a count before each word.
+const std::array<TextPair, 6> ATX_STA{{
+    {"ATX", "ATX"},              // 1
+    {"fehlend", "missing"},      // 2
+    {"doppelt", "duplicate"},    // 3
+    {"CRC-Fehler", "CRC error"}, // 4
+    {"gelöscht", "deleted"},     // 5
+    {"schwach", "weak"},         // 6
+}};
+
 const std::array<std::string_view, 2> SPRACHLISTE{"Deutsch", "English"};
 
 const std::array<std::string_view, 3> TABDLISTE{"unsortiert", "Name", "Erweiterung"};

@@ -38,6 +38,8 @@ extern const std::array<TextPair, 10> S_LAB;
 extern const std::array<TextPair, 5> F_LAB;
 extern const std::array<TextPair, 6> M_LAB;
 extern const std::array<TextPair, 10> ERRMSG;
+extern const std::array<TextPair, 12> ATX_MSG; // why an ATX file is refused
+extern const std::array<TextPair, 6> ATX_STA;  // what an ATX disk held beyond its sectors
 
 // The language choice items of the settings dialog: "Deutsch", "English".
 extern const std::array<std::string_view, 2> SPRACHLISTE;

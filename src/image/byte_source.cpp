@@ -1,5 +1,6 @@
 #include "image/byte_source.h"
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace plinth {
@@ -54,6 +55,18 @@ class FileBytes : public ByteSource {
 };
 
 } // namespace
+
+bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
 
 std::unique_ptr<ByteSource> memoryBytes(std::vector<std::uint8_t> bytes) {
     return std::make_unique<MemoryBytes>(std::move(bytes));

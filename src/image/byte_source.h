@@ -24,6 +24,10 @@ class ByteSource {
 // Bytes held in memory.
 std::unique_ptr<ByteSource> memoryBytes(std::vector<std::uint8_t> bytes);
 
+// Fills bytes, as sized by the caller, from the start of the open file fd; false when the
+// file is shorter or cannot be read.
+bool readWhole(int fd, std::vector<std::uint8_t>& bytes);
+
 // The bytes of an open file, read where they lie, a window of neighbouring bytes at a time
 // (a file's chain mostly runs through neighbouring sectors). Takes over fd.
 std::unique_ptr<ByteSource> openFileBytes(int fd, std::int64_t size);

@@ -31,18 +31,6 @@ int openImageFile(const std::string& path, struct stat& st, int& status) {
     return file.fd;
 }
 
-bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got =
-            pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 bool sameFile(const std::string& path, std::uint64_t device, std::uint64_t inode) {
     struct stat st {};
     return inode != 0 && stat(path.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode;
@@ -66,7 +54,18 @@ std::unique_ptr<DiskImage> DiskImage::load(const std::string& path, const ImageL
         status = io::NotReadable;
         return nullptr;
     }
-    std::unique_ptr<DiskImage> image(new DiskImage(layout, memoryBytes(std::move(bytes))));
+    std::unique_ptr<DiskImage> image;
+    if (layout.format == ImageFormat::Atx) {
+        AtxDisk disk = decodeAtx(bytes);
+        // The file was checked when probed; it has changed since.
+        if (disk.problem != AtxProblem::None || disk.geometry != layout.geometry) {
+            status = io::NotReadable;
+            return nullptr;
+        }
+        image = decoded(layout, std::move(disk.data), disk.counts);
+    } else {
+        image.reset(new DiskImage(layout, memoryBytes(std::move(bytes))));
+    }
     image->device_ = st.st_dev;
     image->inode_ = st.st_ino;
     return image;
@@ -74,6 +73,7 @@ std::unique_ptr<DiskImage> DiskImage::load(const std::string& path, const ImageL
 
 std::unique_ptr<DiskImage> DiskImage::openInPlace(const std::string& path,
                                                   const ImageLayout& layout, int& status) {
+    if (layout.format == ImageFormat::Atx) return load(path, layout, status);
     struct stat st {};
     const int fd = openImageFile(path, st, status);
     if (fd < 0) return nullptr;
@@ -84,10 +84,13 @@ std::unique_ptr<DiskImage> DiskImage::openInPlace(const std::string& path,
 }
 
 std::unique_ptr<DiskImage> DiskImage::decoded(const ImageLayout& layout,
-                                              std::vector<std::uint8_t> data) {
+                                              std::vector<std::uint8_t> data,
+                                              const AtxCounts& counts) {
     ImageLayout inMemory = layout;
     inMemory.dataOffset = 0;
-    return std::unique_ptr<DiskImage>(new DiskImage(inMemory, memoryBytes(std::move(data))));
+    std::unique_ptr<DiskImage> image(new DiskImage(inMemory, memoryBytes(std::move(data))));
+    image->atxCounts_ = counts;
+    return image;
 }
 
 std::span<const std::uint8_t> DiskImage::stored(std::int32_t n) {
@@ -123,6 +126,7 @@ int DiskImage::saveAs(const std::string& path) {
     // Saved over itself, an image keeps its container whatever its name says: an ATR named
     // DISK.IMG that lost its header would no longer load.
     const bool itself = sameFile(path, device_, inode_);
+    if (isAtxName(path) || (itself && layout_.format == ImageFormat::Atx)) return io::DiskReadOnly;
     const bool atr = itself ? layout_.format == ImageFormat::Atr : isAtrName(path);
     ReplacingFile file(path);
     const int status = writeSectors(file, atr, itself && atr);

@@ -3,11 +3,14 @@
 // A DiskImage belongs to one process (one desktop program, one command): nothing of it is
 // shared through a file. It holds the image file in memory (load) or reads the file where
 // it lies (openInPlace, for commands that look at a few sectors of a large image).
+// An ATX file is decoded whole into its sectors (load and openInPlace alike) and is never
+// written: saved, its sectors go to an ATR or XFD file.
 // Written sectors stay in the DiskImage until saveAs puts them into a file; the file the
 // image came from is never changed by a write.
 #pragma once
 
 #include "core/replacing_file.h"
+#include "image/atx.h"
 #include "image/byte_source.h"
 #include "image/image_format.h"
 
@@ -31,12 +34,16 @@ class DiskImage {
                                                   const ImageLayout& layout, int& status);
 
     // Sectors decoded from another format: data holds every sector as laid out by
-    // layout.geometry, from offset 0.
+    // layout.geometry, from offset 0; counts tell what an ATX disk held beyond them.
     static std::unique_ptr<DiskImage> decoded(const ImageLayout& layout,
-                                              std::vector<std::uint8_t> data);
+                                              std::vector<std::uint8_t> data,
+                                              const AtxCounts& counts = {});
 
     const Geometry& geometry() const { return layout_.geometry; }
     const ImageLayout& layout() const { return layout_; }
+
+    // The odd sectors of an ATX disk; all zero for the other formats.
+    const AtxCounts& atxCounts() const { return atxCounts_; }
 
     // Sector n as a whole sector of sectorSize bytes (a short boot sector padded with
     // zeros), valid until the next read. Throws IoError (NotReadable) for a sector outside
@@ -54,8 +61,9 @@ class DiskImage {
     // ending in ".atr" (in the loaded layout, short boot sectors kept), otherwise the sector
     // data alone with whole sectors. Saved over the very file it came from, the image keeps
     // that file's container (an ATR stays one under any name) and the bytes the file holds
-    // after the image data. Returns an I/O status; on success the
-    // image counts as unmodified.
+    // after the image data. An ATX file is never written: saving over the file it came
+    // from, or to any name ending in ".atx", gives DiskReadOnly and leaves the file as it
+    // is. Returns an I/O status; on success the image counts as unmodified.
     int saveAs(const std::string& path);
 
     // Writes the image into out (a file being replaced, or standard output), with an ATR
@@ -76,6 +84,7 @@ class DiskImage {
     std::map<std::int32_t, std::vector<std::uint8_t>> written_; // whole sectors
     std::vector<std::uint8_t> padded_;                          // a short boot sector, whole
     bool modified_ = false;
+    AtxCounts atxCounts_;
     std::uint64_t device_ = 0; // the file it came from, to know a save over it
     std::uint64_t inode_ = 0;
 };

@@ -67,8 +67,9 @@ void TMPPFAD(Session& s) {
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME) {
     s.MSK = 3;
     s.shortBootSectors = false;
-    const ImageProbe probe = probeImage(imagePath(s, NAME));
+    const ImageProbe probe = probeImage(imagePath(s, NAME), s.SPX);
     s.IOSTA = probe.ioStatus;
+    s.formatProblem = probe.problem;
     if (probe.check == FormatCheck::NotOpened) return probe.check;
     s.FGROESSE = probe.layout.fileSize;
     s.atrHeader = probe.layout.format == ImageFormat::Atr;

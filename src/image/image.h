@@ -21,7 +21,7 @@ namespace plinth {
 void TMPPFAD(Session& s);
 
 // Checks the image NAME in s.pcDirectory and sets SEK_LN, SEK_MAX, DD, MSK, FGROESSE,
-// shortBootSectors and atrHeader from it.
+// shortBootSectors and atrHeader from it, and formatProblem for a damaged ATX file.
 FormatCheck SEKFORMAT(Session& s, const std::string& NAME);
 
 // Loads the image NAME into s.image (in memory), replacing the one loaded before; sets the

@@ -3,11 +3,15 @@
 #include "core/io_status.h"
 #include "core/regular_file.h"
 #include "core/text.h"
+#include "image/atx.h"
+#include "image/byte_source.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plinth {
 
@@ -94,9 +98,42 @@ void checkAtr(ImageProbe& p, const AtrHeader& h) {
     p.check = FormatCheck::Accepted;
 }
 
+// An ATX file is read and decoded whole: only then is it known to be sound.
+void checkAtx(ImageProbe& p, int fd, int SPX) {
+    p.layout.format = ImageFormat::Atx;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(p.layout.fileSize));
+    if (!readWhole(fd, bytes)) {
+        p.ioStatus = io::NotReadable;
+        p.check = FormatCheck::NotOpened;
+        return;
+    }
+    const AtxDisk disk = decodeAtx(bytes);
+    if (disk.problem != AtxProblem::None) {
+        PIEP();
+        p.problem = atxProblemText(disk.problem, disk.problemOffset, SPX);
+        p.check = FormatCheck::Corrupt;
+        return;
+    }
+    p.layout.geometry = disk.geometry;
+    p.geometryRead = true;
+    p.check = FormatCheck::Accepted;
+}
+
 } // namespace
 
-ImageProbe probeImage(const std::string& path) {
+std::string_view formatName(ImageFormat format) {
+    switch (format) {
+    case ImageFormat::Atr:
+        return "ATR";
+    case ImageFormat::Xfd:
+        return "XFD";
+    case ImageFormat::Atx:
+        return "ATX";
+    }
+    return "";
+}
+
+ImageProbe probeImage(const std::string& path, int SPX) {
     ImageProbe p;
     const OpenedFile file = openRegularFile(path);
     if (!file.opened()) {
@@ -106,14 +143,20 @@ ImageProbe probeImage(const std::string& path) {
     }
     struct stat st {};
     AtrHeader header{};
-    const bool read =
-        fstat(file.fd, &st) == 0 && pread(file.fd, header.data(), header.size(), 0) >= 0;
-    close(file.fd);
-    if (!read) {
+    const ssize_t got =
+        fstat(file.fd, &st) == 0 ? pread(file.fd, header.data(), header.size(), 0) : -1;
+    if (got < 0) {
+        close(file.fd);
         p.ioStatus = io::NotReadable;
         return p;
     }
     p.layout.fileSize = st.st_size;
+    if (isAtx(std::span(header).first(static_cast<std::size_t>(got)))) {
+        checkAtx(p, file.fd, SPX);
+        close(file.fd);
+        return p;
+    }
+    close(file.fd);
     if (nameEnd(path) == "XFD")
         checkXfd(p);
     else
@@ -136,6 +179,16 @@ AtrHeader atrHeader(std::int64_t dataBytes, std::int32_t SEK_LN) {
 
 bool isAtrName(const std::string& NAME) {
     return asciiUpper(std::filesystem::path(NAME).extension().string()) == ".ATR";
+}
+
+bool isAtxName(const std::string& NAME) {
+    return asciiUpper(std::filesystem::path(NAME).extension().string()) == ".ATX";
+}
+
+std::string savedImageName(const std::string& NAME) {
+    if (!isAtxName(NAME)) return NAME;
+    const bool upper = NAME.back() == 'X';
+    return NAME.substr(0, NAME.size() - 4) + (upper ? ".ATR" : ".atr");
 }
 
 } // namespace plinth

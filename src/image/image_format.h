@@ -1,5 +1,6 @@
-// Recognising an image file: ATR by its 16-byte header, XFD (a headerless image, known by
-// its name) by its exact size. The result says where the sectors lie in the file.
+// Recognising an image file: ATX by its magic "AT8X" (whatever its name), ATR by its 16-byte
+// header, XFD (a headerless image, known by its name) by its exact size. The result says
+// where the sectors lie in the file; an ATX file is checked whole, as it is decoded.
 //
 // ATR header, little-endian: $96 $02, the image data in 16-byte paragraphs (bytes 2-3 and,
 // as bits 16-23, byte 6), bytes per sector (4-5). A header may state twice the stored data
@@ -13,10 +14,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plinth {
 
-enum class ImageFormat { Atr, Xfd };
+enum class ImageFormat { Atr, Xfd, Atx };
+
+// "ATR", "XFD" or "ATX".
+std::string_view formatName(ImageFormat format);
 
 // Outcome of checking an image file.
 enum class FormatCheck {
@@ -39,11 +44,13 @@ struct ImageProbe {
     ImageLayout layout;
     bool geometryRead = false; // the header or the size gave a geometry (also when refused)
     int ioStatus = 0;          // why the file could not be opened
+    std::string problem;       // why an ATX file is Corrupt, in the language asked for
 };
 
-// Checks the image file at path. A name whose last three characters are "xfd" (any case) is
-// checked as XFD, every other name as ATR. Only a regular file is opened as an image.
-ImageProbe probeImage(const std::string& path);
+// Checks the image file at path. A file starting with "AT8X" is an ATX file; else a name
+// whose last three characters are "xfd" (any case) is checked as XFD, every other name as
+// ATR. Only a regular file is opened as an image. problem is written in the language SPX.
+ImageProbe probeImage(const std::string& path, int SPX = 2);
 
 using AtrHeader = std::array<std::uint8_t, 16>;
 
@@ -53,5 +60,12 @@ AtrHeader atrHeader(std::int64_t dataBytes, std::int32_t SEK_LN);
 
 // True when the name's extension is ".atr" in any case: such a file gets an ATR header.
 bool isAtrName(const std::string& NAME);
+
+// True when the name's extension is ".atx" in any case: no image is ever saved under it.
+bool isAtxName(const std::string& NAME);
+
+// The name proposed for saving the image NAME: an ATX name with the extension ".atr"
+// (".ATR" for ".ATX"), as ATX is never written; any other name as it is.
+std::string savedImageName(const std::string& NAME);
 
 } // namespace plinth

@@ -31,6 +31,9 @@ TEST(PcList, DirectoriesFirstThenImagesByPattern) {
     touch(dir.file("GAME.ATR"), 20);
     touch(dir.file("demo.Atr"), 30);
     touch(dir.file("x.xfd"), 40);
+    touch(dir.file("PROT.ATX"), 60);
+    touch(dir.file("prot.atx"), 50);
+    touch(dir.file("prot.Atx"), 70);
     touch(dir.file("notes.txt"), 5);
     fs::create_directory(dir.file("work"));
     fs::create_directory(dir.file(".config"));
@@ -42,14 +45,14 @@ TEST(PcList, DirectoriesFirstThenImagesByPattern) {
     fs::permissions(dir.file("locked"), fs::perms::owner_write, fs::perm_options::add);
 
     // Directories come in enumeration order; '..' is there when its owner may write it.
-    const std::set<std::string> dirs(names.begin(), names.end() - 3);
+    const std::set<std::string> dirs(names.begin(), names.end() - 5);
     EXPECT_TRUE(dirs.count("[work]"));
     EXPECT_FALSE(dirs.count("[.config]"));
     EXPECT_FALSE(dirs.count("[locked]"));
     EXPECT_FALSE(dirs.count("[.]"));
-    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
-              (std::vector<std::string>{"game.atr", "GAME.ATR", "x.xfd"}));
-    EXPECT_EQ(s.PLISTE[names.size() - 1].SIZE, 40);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 5, names.end()),
+              (std::vector<std::string>{"game.atr", "GAME.ATR", "x.xfd", "prot.atx", "PROT.ATX"}));
+    EXPECT_EQ(s.PLISTE[names.size() - 1].SIZE, 60);
 }
 
 TEST(PcList, MissingDirectoryGivesNothing) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks that every file lands at its place and
 # is usable there: the programs run, the desktop entry validates, the manual page lints clean,
-# the MIME types compile and claim .atr and .xfd, the icons have their sizes.
+# the MIME types compile and claim .atr, .xfd and .atx (an ATX also by its magic), the icons
+# have their sizes.
 #   staged_install_test.sh BUILD_DIR SAMPLE_IMAGE [ICON_SIZE...]
 set -euo pipefail
 build="$1"
@@ -60,8 +61,12 @@ mime="$stage/usr/share/mime"
 update-mime-database "$mime" || fail "MIME types do not compile"
 grep -q 'application/x-atari-atr:\*\.atr' "$mime/globs2" || fail ".atr not claimed"
 grep -q 'application/x-atari-xfd:\*\.xfd' "$mime/globs2" || fail ".xfd not claimed"
-grep -q 'application/x-atari-atr' "$stage/usr/share/applications/plinth.desktop" ||
-    fail "desktop entry does not offer itself for .atr"
+grep -q 'application/x-atari-atx:\*\.atx' "$mime/globs2" || fail ".atx not claimed"
+grep -q 'application/x-atari-atx' "$mime/magic" || fail "ATX magic not claimed"
+for type in atr xfd atx; do
+    grep -q "application/x-atari-$type" "$stage/usr/share/applications/plinth.desktop" ||
+        fail "desktop entry does not offer itself for .$type"
+done
 
 # The installed command line works on its own.
 out="$(HOME="$stage" "$stage/usr/bin/plinth" info "$sample")" || fail "plinth info failed"

@@ -13,7 +13,12 @@
 //   sparta.atr     a SpartaDOS boot sector: refused by the program
 //   damaged.atr    a header promising more sectors than the file holds
 //   badchain.atr   loads, but a file and a sub-directory point beyond the image
+//   protected.atx  an ATX of a copy-protected disk: its last track has sectors twice,
+//                  absent, without data, with a CRC error, a deleted mark and weak bytes
+//                  (2 missing, 3 duplicate, 1 CRC error, 1 deleted, 1 weak)
+//   cut.atx        an ATX file cut off in the middle of a track: refused
 
+#include "diskwriter/atx_writer.h"
 #include "diskwriter/diskwriter.h"
 #include "pictures/sample_pictures.h"
 #include "samples/basic_samples.h"
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -215,6 +221,27 @@ Bytes badChain() {
     return disk.atr();
 }
 
+// A small disk whose last track carries the marks of a copy protection.
+std::vector<diskwriter::AtxTrack> protectedTracks() {
+    Disk disk = Disk::singleDensity();
+    disk.addFile("README.TXT",
+                 atascii("This disk was imaged with its copy protection: see the status line.\n"));
+    disk.addFile("HELLO.COM", samples::sampleProgram());
+    std::vector<diskwriter::AtxTrack> tracks = diskwriter::atxTracks(disk);
+    diskwriter::protectLastTrack(tracks);
+    return tracks;
+}
+
+Bytes protectedAtx() {
+    return diskwriter::atxFile(protectedTracks(), diskwriter::AtxDensity::Single);
+}
+
+Bytes cutAtx() {
+    Bytes file = protectedAtx();
+    file.resize(48 + 3 * 2504 + 1000);
+    return file;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -233,6 +260,8 @@ int main(int argc, char** argv) {
         diskwriter::writeFile(dir + "/sparta.atr", sparta());
         diskwriter::writeFile(dir + "/damaged.atr", damaged());
         diskwriter::writeFile(dir + "/badchain.atr", badChain());
+        diskwriter::writeFile(dir + "/protected.atx", protectedAtx());
+        diskwriter::writeFile(dir + "/cut.atx", cutAtx());
     } catch (const std::exception& e) {
         std::cerr << "make_samples: " << e.what() << '\n';
         return 1;

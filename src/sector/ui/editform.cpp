@@ -242,8 +242,10 @@ void TEditForm::done(int result) {
     QDialog::done(result);
 }
 
+// An ATX image is never written: the dialog proposes an ATR beside it.
 void TEditForm::offerSave() {
-    const QString target = dialogs.saveImageFile(this, fromPath(s.pcDirectory), imageName());
+    const QString proposal = fromPath(savedImageName(toPath(imageName())));
+    const QString target = dialogs.saveImageFile(this, fromPath(s.pcDirectory), proposal);
     if (target.isEmpty()) return;
     const int status = COPYDISKFILE(s, toPath(target));
     if (status != io::Ok) dialogs.error(this, fromBytes(IO_FEHLER(status)));

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -176,6 +177,10 @@ void THauptForm::createControls() {
     LabelAtariFile = valueLabel(ListenPanel);
     LabelFileTyp = valueLabel(ListenPanel);
     LabelSekLn->setMinimumWidth(50);
+    LabelImageStatus = new QLabel(this);
+    statusBar()->addWidget(LabelImageStatus, 1);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
 
     PcList = new BrowseList(ListenPanel);
     AtariList = new BrowseList(ListenPanel);
@@ -418,6 +423,7 @@ void THauptForm::setLabels() {
                                 StaticText3, StaticText6, StaticText7, StaticText8};
     for (int k = 0; k < labels.size(); ++k)
         labels[k]->setText(text(H_LAB, k + 1, s));
+    if (!LabelImageStatus->text().isEmpty()) showImageStatus();
 }
 
 void THauptForm::FILEBEARBAKTIV(int type) {

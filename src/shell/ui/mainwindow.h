@@ -128,6 +128,8 @@ class THauptForm : public QMainWindow {
     QLabel *StaticText1, *StaticText2, *StaticText3, *StaticText4, *StaticText5, *StaticText6,
         *StaticText7, *StaticText8;
     QLabel *LabelPcDirectory, *LabelPcFile, *LabelSekLn, *LabelAtariFile, *LabelFileTyp;
+    // The status line: what an ATX image held beyond its sectors; hidden for other images.
+    QLabel* LabelImageStatus;
     BrowseList* PcList;
     BrowseList* AtariList;
     QTabBar* SortTabSet;
@@ -188,6 +190,7 @@ class THauptForm : public QMainWindow {
     void showFileType(int type);
     void focusListByFlags();
     void showSectorLength();
+    void showImageStatus();
     bool acceptImage(const std::string& name);
     bool enterDirectory(const std::string& workDir);
     void quitAfterSavingConfig();

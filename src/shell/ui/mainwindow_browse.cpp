@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabBar>
 
 #include <filesystem>
@@ -185,7 +186,9 @@ bool THauptForm::acceptImage(const std::string& name) {
         return false;
     case FormatCheck::Corrupt:
         PIEP();
-        dialogs.error(this, text(ERRMSG, 1, s));
+        dialogs.error(this, s.formatProblem.empty() ? text(ERRMSG, 1, s)
+                                                    : text(ERRMSG, 1, s) + QStringLiteral("\r\n") +
+                                                          QString::fromStdString(s.formatProblem));
         return false;
     case FormatCheck::Unknown:
         PIEP();
@@ -197,6 +200,13 @@ bool THauptForm::acceptImage(const std::string& name) {
 
 void THauptForm::showSectorLength() {
     LabelSekLn->setText(QStringLiteral("%1").arg(s.SEK_LN, 3));
+}
+
+void THauptForm::showImageStatus() {
+    const bool atx = s.image && s.image->layout().format == ImageFormat::Atx;
+    LabelImageStatus->setText(atx ? QString::fromStdString(atxSummary(s.image->atxCounts(), s.SPX))
+                                  : QString());
+    statusBar()->setVisible(atx);
 }
 
 void THauptForm::LADEIMAGE() {
@@ -220,6 +230,7 @@ void THauptForm::LADEIMAGE() {
         return;
     }
     showSectorLength();
+    showImageStatus();
     // The work file holds the image now: its sectors can be edited whatever its DOS.
     MenuItemDiskEdit->setEnabled(true);
     if (s.SPARTA) {
@@ -260,6 +271,8 @@ void THauptForm::noImageLoaded() {
     emptyAtariList();
     LabelPcFile->clear();
     LabelSekLn->clear();
+    LabelImageStatus->clear();
+    statusBar()->hide();
     IMAGEBEARBINAKTIV();
 }
 

@@ -1,10 +1,11 @@
 // The sector editor opened from the main window through its seam, on a disk image written
 // by the test, and driven through its actions, its grid and the scripted dialogs.
-#include "image/image.h"
 #include "core/session.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "diskwriter/atx_writer.h"
 #include "diskwriter/diskwriter.h"
+#include "image/image.h"
 #include "sector/ui/editform.h"
 #include "sector/ui/sectorgrid.h"
 #include "shell/ui/browselist.h"
@@ -81,6 +82,7 @@ class EditFormTest : public QObject {
     void saveOnClosingWritesALoadableImage();
     void noSaveOfferWithoutAWrite();
     void failedSaveIsReportedAndKeepsTheTarget();
+    void atxIsSavedAsAnAtrBesideItNeverOverItself();
     void optionsKeepTheirMarks();
     void unreadableStartSectorIsReportedAndCloses();
     void englishTexts();
@@ -420,6 +422,52 @@ void EditFormTest::failedSaveIsReportedAndKeepsTheTarget() {
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown.first().kind, ScriptedDialogs::Kind::Error);
     QVERIFY(!QDir(home->path() + QStringLiteral("/no")).exists());
+}
+
+void EditFormTest::atxIsSavedAsAnAtrBesideItNeverOverItself() {
+    const QString images = home->path() + QStringLiteral("/images");
+    const QString atx = images + QStringLiteral("/game.atx");
+    diskwriter::Disk disk = diskwriter::Disk::singleDensity();
+    disk.sector(1)[0] = BOOT_MARK;
+    disk.addFile("THREE.DAT", std::string(300, 'T'));
+    diskwriter::writeFile(atx.toStdString(), diskwriter::atx(disk));
+    QFile original(atx);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    THauptForm* w = &windows->HauptForm();
+    dialogs->directories.enqueue(images);
+    w->MenuItemOpenClick();
+    for (int row = 0; row < w->PcList->count(); ++row)
+        if (s->PLISTE[static_cast<std::size_t>(row)].NAME == "game.atx")
+            w->PcList->setCurrentRow(row);
+    w->PcListDblClick();
+    dialogs->clear();
+
+    // The user insists on the ATX itself: refused, the file stays as it was.
+    QVERIFY(openDiskMode());
+    QCOMPARE(cell(0, 0), QStringLiteral("11"));
+    form()->Rueckfrage->setChecked(false);
+    form()->EditFeldSetEditText(0, 0, QStringLiteral("5A"));
+    form()->Sektorschreiben->trigger();
+    dialogs->saveFiles.enqueue(atx);
+    form()->Schliessen->trigger();
+    QCOMPARE(dialogs->lastSaveProposal, QStringLiteral("game.atr"));
+    QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("Disk RO")});
+    QCOMPARE(dialogs->shown.first().kind, ScriptedDialogs::Kind::Error);
+    QFile after(atx);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+
+    // The proposed ATR beside it.
+    dialogs->clear();
+    QVERIFY(openDiskMode());
+    form()->Rueckfrage->setChecked(false);
+    form()->EditFeldSetEditText(0, 0, QStringLiteral("5A"));
+    form()->Sektorschreiben->trigger();
+    dialogs->saveFiles.enqueue(images + QStringLiteral("/game.atr"));
+    form()->Schliessen->trigger();
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(imageByte(images + QStringLiteral("/game.atr"), 1, 0), 0x5A);
 }
 
 void EditFormTest::optionsKeepTheirMarks() {

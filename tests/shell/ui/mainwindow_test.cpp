@@ -1,9 +1,10 @@
 // The main window driven through its handlers, keys and the scripted dialogs, on disk
 // images written by the test.
-#include "image/image.h"
 #include "core/session.h"
 #include "core/strings.h"
+#include "diskwriter/atx_writer.h"
 #include "diskwriter/diskwriter.h"
+#include "image/image.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/app.h"
 #include "shell/ui/browselist.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -110,6 +112,15 @@ Firsts writeImages(const QString& dir) {
                                      ' ',  ' ', ' ', ' ',  ' ',  ' ', ' ', ' '};
     broken.setEntry(361, 0, beyond);
     diskwriter::writeFile(path("broken.atr"), broken.atr());
+
+    diskwriter::Disk preserved = diskwriter::Disk::singleDensity();
+    preserved.addFile("README.TXT", std::string_view("Protected\x9b"));
+    std::vector<diskwriter::AtxTrack> tracks = diskwriter::atxTracks(preserved);
+    diskwriter::protectLastTrack(tracks);
+    diskwriter::Bytes atx = diskwriter::atxFile(tracks, diskwriter::AtxDensity::Single);
+    diskwriter::writeFile(path("protected.atx"), atx);
+    atx.resize(48 + 1000);
+    diskwriter::writeFile(path("cut.atx"), atx);
     return firsts;
 }
 
@@ -136,6 +147,7 @@ class MainWindowTest : public QObject {
     void loadingImages_data();
     void loadingImages();
     void clickingImagesWithTheMouse();
+    void statusLineCountsTheOddSectorsOfAnAtx();
     void pcSubDirectoriesInAndOut();
     void atariSubDirectoriesInAndOut();
     void emptyAtariSubDirectoryKeepsTheLevel();
@@ -347,7 +359,7 @@ void MainWindowTest::rememberedDirectoryIsListed() {
     writeConfig(imagesPath() + QLatin1Char('/'), QStringLiteral("en"));
     QVERIFY(start());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(s->PAKTIV);
@@ -378,7 +390,7 @@ void MainWindowTest::startDirectoryIsShownAsIfChosen() {
     QTRY_VERIFY(w->activated());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
 }
 
@@ -422,7 +434,7 @@ void MainWindowTest::openingADirectory() {
     QVERIFY(openImages());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(!w->MenuItemUpDir->isEnabled());
@@ -521,6 +533,19 @@ void MainWindowTest::loadingImages_data() {
                                          << ""
                                          << "Image-File beschaedigt"
                                          << "";
+    QTest::newRow("ATX image") << "protected.atx" << 1 << "README  .TXT    1  $0004"
+                               << "README.TXT"
+                               << "Textfile"
+                               << "128"
+                               << ""
+                               << "chtev";
+    QTest::newRow("ATX cut in a track")
+        << "cut.atx" << 0 << ""
+        << ""
+        << ""
+        << ""
+        << "Image-File beschaedigt\r\nATX-Datei: Datensatz reicht über das Dateiende (byte 48)"
+        << "";
 }
 
 void MainWindowTest::loadingImages() {
@@ -567,6 +592,24 @@ void MainWindowTest::clickingImagesWithTheMouse() {
     QCOMPARE(w->LabelFileTyp->text(), QStringLiteral("Textfile"));
     QVERIFY(w->MenuItemText->isEnabled());
     QVERIFY(!w->MenuItemSegmente->isEnabled());
+}
+
+void MainWindowTest::statusLineCountsTheOddSectorsOfAnAtx() {
+    QVERIFY(openImages());
+    QVERIFY(!w->statusBar()->isVisible());
+    QVERIFY(selectImage("protected.atx"));
+    QVERIFY(w->statusBar()->isVisible());
+    QCOMPARE(w->LabelImageStatus->text(),
+             QStringLiteral("ATX: 2 fehlend, 3 doppelt, 1 CRC-Fehler, 1 gelöscht, 1 schwach"));
+    s->SPX = 2;
+    w->SPRACHEEINSTELLEN();
+    QCOMPARE(w->LabelImageStatus->text(),
+             QStringLiteral("ATX: 2 missing, 3 duplicate, 1 CRC error, 1 deleted, 1 weak"));
+    QVERIFY(selectImage("dos.atr"));
+    QVERIFY(!w->statusBar()->isVisible());
+    QCOMPARE(w->LabelImageStatus->text(), QString());
+    w->SPRACHEEINSTELLEN();
+    QCOMPARE(w->LabelImageStatus->text(), QString());
 }
 
 void MainWindowTest::pcSubDirectoriesInAndOut() {
