@@ -2,11 +2,11 @@
 // directory and its sub-directories, sorting, the marking of the focused list, the EOL code.
 #include "shell/ui/mainwindow.h"
 
-#include "dos/directory.h"
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "shell/browsing.h"
 #include "shell/ui/browselist.h"
 #include "widgets/dialogs.h"
@@ -81,14 +81,17 @@ void THauptForm::CHOSEDIR(const QString& chosen) {
 void THauptForm::selectStartImage() {
     const std::string name = toPath(startImage_);
     startImage_.clear();
-    for (int row = 0; row < PcList->count() && row < PLISTE_SIZE; ++row)
-        if (s.PLISTE[row].NAME == name) PcList->setCurrentRow(row);
+    for (int row = 0; row < PcList->count(); ++row)
+        if (const PFILES* entry = pcEntry(s, row); entry && entry->NAME == name)
+            PcList->setCurrentRow(row);
 }
 
 void THauptForm::ZEIGEPCFILES(int LAENGE) {
     PcList->clear();
-    for (int J = 0; J <= LAENGE && J < PLISTE_SIZE; ++J)
-        PcList->addItem(fromPath(pcListLine(s.PLISTE[J])));
+    QStringList lines;
+    for (int J = 0; J <= LAENGE; ++J)
+        if (const PFILES* entry = pcEntry(s, J)) lines.append(fromPath(pcListLine(*entry)));
+    PcList->addItems(lines);
 }
 
 void THauptForm::showPcDirectory(int LAENGE) {
@@ -99,9 +102,9 @@ void THauptForm::showPcDirectory(int LAENGE) {
 
 void THauptForm::PcListClick() {
     DIRBUTTONSINAKTIV();
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES& entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES& entry = *selected;
     if (isDirectoryEntry(entry)) {
         noImageLoaded();
     } else if (acceptImage(entry.NAME)) {
@@ -120,9 +123,9 @@ void THauptForm::PcListKeyPress(int key) {
 
 void THauptForm::PcListDblClick() {
     DIRBUTTONSINAKTIV();
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES& entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES entry = *selected;
     if (!isDirectoryEntry(entry)) {
         LADEIMAGE();
         return;
@@ -169,9 +172,9 @@ void THauptForm::showSectorLength() {
 }
 
 void THauptForm::LADEIMAGE() {
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES entry = *selected;
     noImageLoaded();
     if (isDirectoryEntry(entry)) {
         PcList->setFocus();
@@ -193,6 +196,13 @@ void THauptForm::LADEIMAGE() {
     if (s.SPARTA) {
         PIEP();
         dialogs.warning(this, text(H_MSG, 1, s));
+        PcList->setFocus();
+        return;
+    }
+    // A boot disk or another DOS: its sectors 360..368 are no directory to list.
+    if (!fileSystem(s).looksLikeDos2()) {
+        PIEP();
+        dialogs.warning(this, text(H_MSG, 8, s));
         PcList->setFocus();
         return;
     }

@@ -1,14 +1,15 @@
 // The main window driven through its handlers, keys and the scripted dialogs, on disk
 // images written by the test.
-#include "image/image.h"
 #include "core/session.h"
 #include "core/strings.h"
 #include "diskwriter/diskwriter.h"
+#include "image/image.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/app.h"
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
+#include "support/foreign_disks.h"
 #include "widgets/help.h"
 #include "widgets/scripteddialogs.h"
 
@@ -93,6 +94,8 @@ Firsts writeImages(const QString& dir) {
     diskwriter::writeFile(path("sparta.atr"), sparta.atr());
 
     diskwriter::writeFile(path("nofiles.atr"), diskwriter::Disk::singleDensity().atr());
+    diskwriter::writeFile(path("boot.atr"), testsupport::bootDisk().atr());
+    diskwriter::writeFile(path("dos3.atr"), testsupport::dos3Disk().atr());
     diskwriter::writeFile(path("noheader.atr"), diskwriter::Bytes(92160, 0));
     diskwriter::writeFile(path("short.xfd"), diskwriter::Bytes(1000, 0));
 
@@ -495,6 +498,18 @@ void MainWindowTest::loadingImages_data() {
                               << "128"
                               << "Keine Files zur Auswahl"
                               << "ev";
+    QTest::newRow("boot disk") << "boot.atr" << 0 << ""
+                               << ""
+                               << ""
+                               << "128"
+                               << "Kein DOS-2-Dateisystem auf dieser Diskette"
+                               << "e";
+    QTest::newRow("Atari DOS 3") << "dos3.atr" << 0 << ""
+                                 << ""
+                                 << ""
+                                 << "128"
+                                 << "Kein DOS-2-Dateisystem auf dieser Diskette"
+                                 << "e";
     QTest::newRow("ATR without header") << "noheader.atr" << 0 << ""
                                         << ""
                                         << ""
@@ -976,6 +991,8 @@ void MainWindowTest::failedLoadEmptiesTheAtariLabels_data() {
 
     QTest::newRow("SpartaDOS") << "sparta.atr" << true;
     QTest::newRow("no files") << "nofiles.atr" << true;
+    QTest::newRow("boot disk") << "boot.atr" << true;
+    QTest::newRow("Atari DOS 3") << "dos3.atr" << true;
     QTest::newRow("unknown format") << "noheader.atr" << false;
     QTest::newRow("damaged") << "short.xfd" << false;
 }
