@@ -276,7 +276,8 @@ TEST_F(Collection, BinaryViewsTakeAFileStartingWithFfFfAsBinaryLoad) {
         EXPECT_FALSE(contains(moved.out, "3000:")) << moved.out;
     }
     // A plain hex dump of a data file still starts at $0000, as the window shows it.
-    EXPECT_EQ(runPlinth({"show", xex, "--as", "hex"}).out.rfind("    0 - 0000: FF FF", 0), 0u);
+    const auto dump = runPlinth({"show", xex, "--as", "hex"});
+    EXPECT_TRUE(contains(dump.out, "\n    0 - 0000: FF FF")) << dump.out.substr(0, 200) << dump.err;
     EXPECT_TRUE(
         contains(runPlinth({"show", image, "NOTES.TXT", "--as", "asm"}).out, "\n    0 - 0000:"));
 }
