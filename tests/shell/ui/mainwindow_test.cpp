@@ -336,7 +336,7 @@ void MainWindowTest::rememberedDirectoryIsListed() {
     writeConfig(imagesPath() + QLatin1Char('/'), QStringLiteral("en"));
     QVERIFY(start());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(s->PAKTIV);
@@ -367,7 +367,7 @@ void MainWindowTest::startDirectoryIsShownAsIfChosen() {
     QTRY_VERIFY(w->activated());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
 }
 
@@ -411,7 +411,7 @@ void MainWindowTest::openingADirectory() {
     QVERIFY(openImages());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 9); // [..] and eight images
+    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(!w->MenuItemUpDir->isEnabled());

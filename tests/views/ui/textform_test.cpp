@@ -108,7 +108,7 @@ void writeImage(const QString& path) {
     const int sub = disk.addDirectory("GAMES");
     disk.addFile("PACMAN.COM", threeSegments(), 0x42, sub);
     disk.addFile("LISTING.BAS", std::string_view("10 PRINT \"HELLO\"\x9b"));
-    disk.addFile("LONG.DAT", dataBytes(40000));
+    disk.addFile("LONG.TXT", dataBytes(40000));
     disk.addFile("MANY.COM", manySegments(130));
     diskwriter::writeFile(path.toStdString(), disk.atr());
 }
@@ -393,9 +393,9 @@ void TextFormTest::statusLineSaysWhatTheViewLeavesOut_data() {
     QTest::addColumn<QString>("status");
 
     QTest::newRow("a file longer than the buffer")
-        << "LONG.DAT" << 1 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
+        << "LONG.TXT" << 1 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
     QTest::newRow("its text view")
-        << "LONG.DAT" << 0 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
+        << "LONG.TXT" << 0 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
     QTest::newRow("more segments than the table")
         << "MANY.COM" << 2
         << "130 Segmente, die ersten 127 aufgelistet; Segment 130 endet hinter dem Ende des Files";
