@@ -2,14 +2,17 @@
 #include "cli/commands.h"
 
 #include "cli/view_problem.h"
-#include "dos/directory.h"
-#include "dos/filereader.h"
-#include "image/image.h"
+#include "core/io_status.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "dos/dos2_filesystem.h"
+#include "dos/filereader.h"
+#include "image/image.h"
 #include "views/basic/basic_lister.h"
 #include "views/hexdump.h"
+#include "views/segments.h"
 #include "views/start_position.h"
 
 #include <array>
@@ -111,21 +114,47 @@ std::optional<ShowOptions> showOptions(Context& ctx, const ShowArguments& args) 
     return options;
 }
 
-// The lines after the window's start-address or segment command, as it would show them.
-// The view of FILE on IMAGE.
-std::optional<ViewResult> diskFileView(Context& ctx, const ShowArguments& args) {
+// The user asks for a view of a binary-load file: its segments, its code, or a segment or
+// start address of its hex dump.
+bool wantsBinaryLoad(const ShowOptions& options) {
+    return options.TYP == TYP_SEGMENTS || options.TYP == TYP_DISASSEMBLY || options.start ||
+           options.segment;
+}
+
+// The first bytes of an entry's file; empty when its first sector cannot be read (the view
+// reports that).
+std::vector<std::uint8_t> firstBytes(const Session& s, const AFILES& entry) {
+    try {
+        const auto bytes =
+            Dos2FileSystem::FileChain(fileSystem(s), entry.SECT, entry.ATTR).firstBytes();
+        return {bytes.begin(), bytes.end()};
+    } catch (const IoError&) {
+        return {};
+    }
+}
+
+// The view of FILE on IMAGE. Asked for a binary view, a file that starts as a binary-load
+// file is taken as one whatever its extension (a .XEX, AUTORUN.AR1).
+std::optional<ViewResult> diskFileView(Context& ctx, const ShowArguments& args,
+                                       const ShowOptions& options) {
     Session& s = ctx.session;
     const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
     if (!entry) return std::nullopt;
-    return buildView(s, entryType(s, *entry) == static_cast<int>(FileType::Binary));
+    const bool binary = entryType(s, *entry) == static_cast<int>(FileType::Binary) ||
+                        (wantsBinaryLoad(options) && isBinaryLoad(firstBytes(s, *entry)));
+    return buildView(s, binary);
 }
 
-// The view of a file of the PC, of the type its extension gives it, as for an Atari file.
-std::optional<ViewResult> pcFileView(Context& ctx, const std::string& path) {
+// The view of a file of the PC, of the type its extension gives it, as for an Atari file;
+// asked for a binary view, by its first bytes as well.
+std::optional<ViewResult> pcFileView(Context& ctx, const std::string& path,
+                                     const ShowOptions& options) {
     Session& s = ctx.session;
     const auto bytes = readPcFile(ctx, path);
     if (!bytes) return std::nullopt;
-    return buildViewOfBytes(s, *bytes, pcFileType(s, path) == FileType::Binary);
+    const bool binary = pcFileType(s, path) == FileType::Binary ||
+                        (wantsBinaryLoad(options) && isBinaryLoad(*bytes));
+    return buildViewOfBytes(s, *bytes, binary);
 }
 
 std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOptions& options,
@@ -145,44 +174,11 @@ std::optional<std::vector<std::string>> movedView(Context& ctx, const ShowOption
     return selectSegment(loadedFile(s), table, *options.segment).lines;
 }
 
-// The hex dump of a whole file goes out as it is built, without a view of lines: the
-// same bytes as the view's lines, in a fraction of the memory. Reading fails as the view
-// would.
-int printHexDump(Context& ctx, const ShowArguments& args, bool onDisk) {
-    Session& s = ctx.session;
-    bool BINFILE = false;
-    try {
-        if (onDisk) {
-            const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
-            if (!entry) return exitFailure;
-            s.I_AKT = static_cast<std::int32_t>(entry - s.ALISTE.data());
-            BINFILE = entryType(s, *entry) == static_cast<int>(FileType::Binary);
-            selectEntry(s, s.I_AKT);
-            s.I_MAX = LESEFILE(s, s.SEK_NR);
-        } else {
-            const auto bytes = readPcFile(ctx, args.image);
-            if (!bytes) return exitFailure;
-            BINFILE = pcFileType(s, args.image) == FileType::Binary;
-            s.I_MAX = fileFromBytes(s, *bytes);
-        }
-    } catch (const IoError& failure) {
-        ViewResult view;
-        view.problem = ViewProblem::ReadFailed;
-        view.ioStatus = failure.status();
-        reportProblem(ctx, view);
-        return exitFailure;
-    }
-    const auto file = loadedFile(s);
-    writeHexDump(file, STARTEINGABE(file, BINFILE, TYP_HEXDUMP).position,
-                 [&ctx](std::string_view text) {
-                     ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
-                 });
-    return exitOk;
-}
-
 int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {
-    // As the window's caption names the dialect, so does stderr.
+    // As the window's caption names the dialect, so does stderr; and its status line's notes.
     if (!view.basicDialect.empty()) ctx.err << view.basicDialect << '\n';
+    for (const std::string& note : view.notes)
+        ctx.err << note << '\n';
     if (view.problem == ViewProblem::UnknownStatement) {
         // Like the window: the error box, then the lines up to the unknown statement.
         fail(ctx, unknownStatementMessage(view.basicErrorLine));
@@ -199,6 +195,48 @@ int print(Context& ctx, const ShowOptions& options, const ViewResult& view) {
     printBytesLines(ctx, *moved);
     return exitOk;
 }
+
+// The hex dump of a whole file goes out as it is built, without a view of lines: the
+// same bytes as the view's lines, in a fraction of the memory. Reading fails as the view
+// would. A binary file (whose segments the view may comment on) or a file that fills the
+// file buffer gets the view built from the bytes read, with its notes.
+int printHexDump(Context& ctx, const ShowArguments& args, const ShowOptions& options,
+                 bool onDisk) {
+    Session& s = ctx.session;
+    bool BINFILE = false;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        if (onDisk) {
+            const AFILES* entry = loadFileEntry(ctx, args.image, args.file);
+            if (!entry) return exitFailure;
+            s.I_AKT = static_cast<std::int32_t>(entry - s.ALISTE.data());
+            BINFILE = entryType(s, *entry) == static_cast<int>(FileType::Binary);
+            selectEntry(s, s.I_AKT);
+            s.I_MAX = LESEFILE(s, s.SEK_NR);
+        } else {
+            bytes = readPcFile(ctx, args.image);
+            if (!bytes) return exitFailure;
+            BINFILE = pcFileType(s, args.image) == FileType::Binary;
+            s.I_MAX = fileFromBytes(s, *bytes);
+        }
+    } catch (const IoError& failure) {
+        ViewResult view;
+        view.problem = ViewProblem::ReadFailed;
+        view.ioStatus = failure.status();
+        reportProblem(ctx, view);
+        return exitFailure;
+    }
+    if (BINFILE || s.I_MAX + 1 >= s.PUFF_MAX)
+        return print(ctx, options,
+                     bytes ? buildViewOfBytes(s, *bytes, BINFILE) : buildView(s, BINFILE));
+    const auto file = loadedFile(s);
+    writeHexDump(file, STARTEINGABE(file, BINFILE, TYP_HEXDUMP).position,
+                 [&ctx](std::string_view text) {
+                     ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                 });
+    return exitOk;
+}
+
 
 } // namespace
 
@@ -225,8 +263,9 @@ int cmdShow(Context& ctx) {
     if (!options) return exitUsage;
     ctx.session.TYP = options->TYP;
     if (options->TYP == TYP_HEXDUMP && !options->start && !options->segment)
-        return printHexDump(ctx, args, given(file));
-    const auto view = given(file) ? diskFileView(ctx, args) : pcFileView(ctx, args.image);
+        return printHexDump(ctx, args, *options, given(file));
+    const auto view =
+        given(file) ? diskFileView(ctx, args, *options) : pcFileView(ctx, args.image, *options);
     if (!view) return exitFailure;
     return print(ctx, *options, *view);
 }

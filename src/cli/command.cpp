@@ -38,19 +38,29 @@ std::string plainMessage(std::string_view text) {
     return out;
 }
 
-// The entry of the current level whose shown name, blanks removed, is `wanted`
-// (a sub-directory also answers to its name without '>').
-int findEntry(const Session& s, const std::string& wanted, bool directoryOnly) {
+// The entry answers to `wanted`: its shown name, blanks removed; a file without extension
+// also without the dot ("DISK" for 'DISK    .   '); a sub-directory also without '>'.
+bool answersTo(const AFILES& e, const std::string& wanted) {
+    std::string shown = upper(ENTFLEER(e.NAME));
+    if (shown == wanted || upper(entryFileName(e)) == wanted) return true;
+    if (e.ATTR != FLAG_SUBDIR || shown.empty() || shown.back() != '>') return false;
+    shown.pop_back();
+    return shown == wanted;
+}
+
+// The entries of the current level that answer to `wanted`, in directory order.
+std::vector<int> findEntries(const Session& s, const std::string& wanted, bool directoryOnly) {
+    std::vector<int> found;
     for (std::int32_t k = 0; k <= s.SRT_MAX; ++k) {
         const AFILES& e = s.ALISTE[static_cast<std::size_t>(k)];
-        const bool isDir = e.ATTR == FLAG_SUBDIR;
-        if (directoryOnly && !isDir) continue;
-        std::string shown = upper(ENTFLEER(e.NAME));
-        if (shown == wanted) return k;
-        if (isDir && !shown.empty() && shown.back() == '>') shown.pop_back();
-        if (isDir && shown == wanted) return k;
+        if ((!directoryOnly || e.ATTR == FLAG_SUBDIR) && answersTo(e, wanted)) found.push_back(k);
     }
-    return -1;
+    return found;
+}
+
+int findEntry(const Session& s, const std::string& wanted, bool directoryOnly) {
+    const std::vector<int> found = findEntries(s, wanted, directoryOnly);
+    return found.empty() ? -1 : found.front();
 }
 
 bool enterDirectory(Session& s, const AFILES& e) {
@@ -221,6 +231,10 @@ bool listRoot(Context& ctx) {
         fail(ctx, TX(H_MSG, 1, s.SPX));
         return false;
     }
+    if (!fileSystem(s).looksLikeDos2()) {
+        fail(ctx, TX(H_MSG, 8, s.SPX));
+        return false;
+    }
     try {
         openRootDirectory(s);
     } catch (const IoError& e) {
@@ -239,13 +253,20 @@ int findFile(Context& ctx, std::string_view name) {
     Session& s = ctx.session;
     const std::vector<std::string> parts = components(name);
     if (!enterDirectories(ctx, parts, parts.size() - 1, name)) return -1;
-    const int k = findEntry(s, parts.back(), false);
-    if (k < 0) {
+    const std::vector<int> found = findEntries(s, parts.back(), false);
+    if (found.empty()) {
         fail(ctx, "No such file: " + std::string(name));
         return -1;
     }
-    selectEntry(s, k);
-    return k;
+    if (found.size() > 1) {
+        std::string lines;
+        for (const int k : found)
+            lines += (lines.empty() ? "" : ", ") + std::to_string(k + 1);
+        ctx.err << name << ": " << found.size() << " entries of this name (lines " << lines
+                << " of ls), the first taken; get --entry N takes line N\n";
+    }
+    selectEntry(s, found.front());
+    return found.front();
 }
 
 const AFILES* loadFileEntry(Context& ctx, const std::string& image, std::string_view file) {

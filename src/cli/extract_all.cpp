@@ -1,14 +1,14 @@
 #include "cli/extract_all.h"
 
+#include "cli/copy_file.h"
 #include "cli/safe_name.h"
-#include "dos/directory.h"
 #include "core/encoding.h"
-#include "dos/filereader.h"
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/replacing_file.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "image/image.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,10 +61,11 @@ class Extraction {
                 const std::string& atariPath) {
         FolderNames names;
         for (const DiskTreeNode& node : nodes) {
-            std::string atariName = ENTFLEER(node.entry.NAME);
+            std::string atariName = entryFileName(node.entry);
             const bool isDir = node.entry.ATTR == FLAG_SUBDIR;
             if (isDir && !atariName.empty() && atariName.back() == '>') atariName.pop_back();
-            if (!isDir &&
+            // An entry left open for writing has no length yet: it is a file, not a comment.
+            if (!isDir && !Dos2FileSystem::isOpenForWriting(node.entry.ATTR) &&
                 entryType(ctx_.session, node.entry) == static_cast<int>(FileType::Comment))
                 continue;
             const SafeName safe = safeFileName(node.entry.NAME, isDir, node.entry.NR);
@@ -107,17 +108,14 @@ class Extraction {
     }
 
     void file(const DiskTreeNode& node, const fs::path& path, const std::string& shown) {
-        Session& s = ctx_.session;
-        s.SEK_NR = node.entry.SECT;
-        s.SEK_ATTR = node.entry.ATTR;
+        Dos2FileSystem::WholeFile whole;
         try {
-            s.I_MAX = LESEFILE(s, s.SEK_NR);
+            whole = readForCopy(ctx_, node.entry, shown);
         } catch (const IoError& e) {
             return problem(shown, e.what());
         }
-        if (s.I_MAX == s.PUFF_MAX - 1) return problem(shown, TX(H_MSG, 6, s.SPX));
-        const auto size = static_cast<std::size_t>(s.I_MAX + 1);
-        const std::string failure = writeFile(path, s.APUFFER.data(), size, force_);
+        failed_ = failed_ || whole.looped;
+        const std::string failure = writeFile(path, whole.bytes.data(), whole.bytes.size(), force_);
         if (!failure.empty()) problem(shown, relative(path) + failure);
     }
 

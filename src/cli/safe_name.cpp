@@ -33,6 +33,7 @@ SafeName safeFileName(std::string_view NAME, bool directory, int entryNumber) {
         bytes += keep ? c : '_';
         result.replaced = result.replaced || !keep;
     }
+    if (dot && !bytes.empty() && bytes.back() == '.') bytes.pop_back(); // "DISK." is DISK
     if (bytes.empty()) {
         result.name = "entry-" + std::to_string(entryNumber);
         result.replaced = true;

@@ -1,7 +1,8 @@
 #include "cli/view_problem.h"
 
-#include "image/image.h"
 #include "core/strings.h"
+#include "image/image.h"
+#include "views/basic/basic_lister.h"
 
 namespace plinth::cli {
 
@@ -18,6 +19,9 @@ bool reportProblem(Context& ctx, const ViewResult& view) {
         return false;
     case ViewProblem::TooLong:
         fail(ctx, TX(T_MSG, 1, s.SPX));
+        return false;
+    case ViewProblem::NotBasic:
+        fail(ctx, notBasicMessage());
         return false;
     default:
         fail(ctx, "No such view");

@@ -11,6 +11,8 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace plinth {
 
 namespace {
@@ -19,13 +21,18 @@ constexpr std::array<const char*, 6> imagePatterns = {"*.atr", "*.ATR", "*.xfd",
                                                       "*.XFD", "*.atx", "*.ATX"};
 constexpr std::size_t lineWidth = 21;
 
+struct DirectoryName {
+    std::string name;
+    bool plainFile; // the system says it is a regular file, so no stat tells more
+};
+
 // The entry names of a directory in the order the system delivers them.
-std::vector<std::string> readDirectory(const std::string& dir) {
-    std::vector<std::string> names;
+std::vector<DirectoryName> readDirectory(const std::string& dir) {
+    std::vector<DirectoryName> names;
     DIR* d = opendir(dir.c_str());
     if (!d) return names;
     while (const dirent* e = readdir(d))
-        names.emplace_back(e->d_name);
+        names.push_back({e->d_name, e->d_type == DT_REG});
     closedir(d);
     return names;
 }
@@ -34,42 +41,43 @@ bool isHidden(const std::string& name) {
     return name.size() >= 2 && name[0] == '.' && name[1] != '.';
 }
 
-bool add(Session& s, int& count, std::string name, std::int64_t size) {
-    if (count == PLISTE_SIZE) return false;
-    s.PLISTE[static_cast<std::size_t>(count++)] = {std::move(name),
-                                                   static_cast<std::int32_t>(size)};
-    return true;
+void add(Session& s, std::string name, std::int64_t size) {
+    s.PLISTE.push_back({std::move(name), static_cast<std::int32_t>(size)});
 }
 
 } // namespace
 
 void PPUFFERCLEAR(Session& s) {
-    for (std::size_t i = 0; i < 256; ++i)
-        s.PLISTE[i] = {};
+    s.PLISTE.clear();
 }
 
 std::int32_t PCLISTE(Session& s, const std::string& DIR) {
     const bool readOnlyKind = GETFILESYSTEM(DIR) == "UDF";
-    const std::vector<std::string> names = readDirectory(DIR);
-    int count = 0;
-    for (const std::string& name : names) {
+    const std::vector<DirectoryName> names = readDirectory(DIR);
+    s.PLISTE.clear();
+    for (const auto& [name, plainFile] : names) {
         struct stat st {};
-        if (name == "." || isHidden(name) || stat((DIR + name).c_str(), &st) != 0 ||
+        if (plainFile || name == "." || isHidden(name) || stat((DIR + name).c_str(), &st) != 0 ||
             !S_ISDIR(st.st_mode))
             continue;
         const bool ownerWrite = (st.st_mode & S_IWUSR) != 0;
-        if (ownerWrite != readOnlyKind && !add(s, count, "[" + name + "]", 0)) return count - 1;
+        if (ownerWrite != readOnlyKind) add(s, "[" + name + "]", 0);
     }
     for (const char* pattern : imagePatterns) {
-        for (const std::string& name : names) {
+        for (const auto& entry : names) {
             struct stat st {};
-            if (fnmatch(pattern, name.c_str(), 0) != 0 || stat((DIR + name).c_str(), &st) != 0 ||
-                S_ISDIR(st.st_mode))
+            if (fnmatch(pattern, entry.name.c_str(), 0) != 0 ||
+                stat((DIR + entry.name).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
                 continue;
-            if (!add(s, count, name, st.st_size & 0xFFFFFFFF)) return count - 1;
+            add(s, entry.name, st.st_size & 0xFFFFFFFF);
         }
     }
-    return count - 1;
+    return static_cast<std::int32_t>(s.PLISTE.size()) - 1;
+}
+
+const PFILES* pcEntry(const Session& s, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= s.PLISTE.size()) return nullptr;
+    return &s.PLISTE[static_cast<std::size_t>(row)];
 }
 
 std::string pcListLine(const PFILES& entry) {

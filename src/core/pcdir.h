@@ -23,13 +23,17 @@ enum class FileType {
     Basic = 9,
 };
 
-// Empties PLISTE[0..255].
+// Empties PLISTE.
 void PPUFFERCLEAR(Session& s);
 
 // Lists DIR (ending in '/'): writable sub-directories (read-only ones on UDF media) as
 // "[name]", then the images matching *.atr, *.ATR, *.xfd, *.XFD, *.atx, *.ATX in this
-// order. Returns the index of the last entry, -1 for none; stops at 512 entries.
+// order. Returns the index of the last entry, -1 for none. Every entry is listed, however
+// many there are.
 std::int32_t PCLISTE(Session& s, const std::string& DIR);
+
+// PLISTE[row], or nullptr when the row lies outside the list.
+const PFILES* pcEntry(const Session& s, int row);
 
 // The PcList line of one entry: the name, and for a size above 0 blanks up to at least
 // 21 characters (at least one) and the size in decimal.

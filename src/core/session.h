@@ -43,7 +43,6 @@ using Rgb = std::uint32_t; // 0xRRGGBB
 constexpr std::int32_t APUFFER_SIZE = 32769;
 constexpr int ALISTE_SIZE = 128;
 constexpr int STAPEL_SIZE = 16;
-constexpr int PLISTE_SIZE = 512;
 
 // The views of the text window, by their value of TYP. The picture window reads TYP as its
 // own mode (0 Graphics 8, 1 Graphics 15, 2 GTIA, 3 Koala; for character sets 0 one-colour,
@@ -95,8 +94,8 @@ struct Session {
     std::uint8_t EOLC = 155;       // the end-of-line byte of text views; the main window's
                                    // EOL field or the command line's --eol
 
-    // The PC directory listing, filled by PCLISTE.
-    std::array<PFILES, PLISTE_SIZE> PLISTE{};
+    // The PC directory listing, filled by PCLISTE: every entry, in the order of PcList.
+    std::vector<PFILES> PLISTE;
 
     // Settings kept in the configuration file, read at start and written at a confirmed
     // quit; the settings dialog changes the lists and SPRACHE.

@@ -54,16 +54,17 @@ const std::array<TextPair, 16> H_HINT{{
 }};
 
 // Main window: message boxes.
-const std::array<TextPair, 7> H_MSG{{
+const std::array<TextPair, 8> H_MSG{{
     {"Sparta-Dos und nicht Dos2-kompatible Formate\r\nwerden nicht unterstützt",
      "Sparta Dos and not to Dos2 compatible formats\r\nwill be not supported"}, // 1
     {"Keine Files zur Auswahl", "No files to select"},                          // 2
     {"Kein Standard-Zeichensatzformat\r\n\r\nTrotzdem anzeigen?",
-     "No standard character set\r\n\r\nShow it anyhow?"},                    // 3
-    {"Programm wirklich beenden?", "Really exit the program?"},              // 4
-    {"Arbeitsverzeichnis wurde nicht gefunden", "Work directory not found"}, // 5
-    {"File zu lang zum kopieren", "File size to great for copy"},            // 6
-    {"Keine Disk-Images vorhanden", "No disk images"},                       // 7
+     "No standard character set\r\n\r\nShow it anyhow?"},                                // 3
+    {"Programm wirklich beenden?", "Really exit the program?"},                          // 4
+    {"Arbeitsverzeichnis wurde nicht gefunden", "Work directory not found"},             // 5
+    {"File zu lang zum kopieren", "File size to great for copy"},                        // 6
+    {"Keine Disk-Images vorhanden", "No disk images"},                                   // 7
+    {"Kein DOS-2-Dateisystem auf dieser Diskette", "No DOS 2 file system on this disk"}, // 8
 }};
 
 // Main window: captions of the labels and list headings.
@@ -317,6 +318,16 @@ const std::array<TextPair, 6> ATX_STA{{
     {"CRC-Fehler", "CRC error"}, // 4
     {"gelöscht", "deleted"},     // 5
     {"schwach", "weak"},         // 6
+}};
+
+// Notes beside a view that shows less than the whole file; %1 and %2 take numbers.
+const std::array<TextPair, 4> V_NOTE{{
+    {"nur die ersten %1 der %2 Bytes des Files gezeigt",
+     "only the first %1 of the file's %2 bytes shown"},                                         // 1
+    {"Segment %1 endet hinter dem Ende des Files", "segment %1 ends past the end of the file"}, // 2
+    {"%1 Segmente, die ersten %2 aufgelistet", "%1 segments, the first %2 listed"},             // 3
+    {"die Sektorkette des Files läuft nach %1 Bytes im Kreis",
+     "the file's sector chain loops after %1 bytes"}, // 4
 }};
 
 const std::array<std::string_view, 2> SPRACHLISTE{"Deutsch", "English"};

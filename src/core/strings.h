@@ -21,7 +21,7 @@ using StringTable = std::span<const TextPair>;
 
 extern const std::array<TextPair, 25> H_MENU;
 extern const std::array<TextPair, 16> H_HINT;
-extern const std::array<TextPair, 7> H_MSG;
+extern const std::array<TextPair, 8> H_MSG;
 extern const std::array<TextPair, 8> H_LAB;
 extern const std::array<TextPair, 10> H_STA;
 extern const std::array<TextPair, 21> T_MENU;
@@ -40,6 +40,7 @@ extern const std::array<TextPair, 6> M_LAB;
 extern const std::array<TextPair, 10> ERRMSG;
 extern const std::array<TextPair, 12> ATX_MSG; // why an ATX file is refused
 extern const std::array<TextPair, 6> ATX_STA;  // what an ATX disk held beyond its sectors
+extern const std::array<TextPair, 4> V_NOTE;
 
 // The language choice items of the settings dialog: "Deutsch", "English".
 extern const std::array<std::string_view, 2> SPRACHLISTE;

@@ -104,6 +104,13 @@ void APUFFERCLEAR(Session& s) {
     }
 }
 
+std::string entryFileName(const AFILES& entry) {
+    const std::string_view name = entry.NAME;
+    const bool emptyExtension = entry.ATTR != FLAG_SUBDIR && name.size() == 12 && name[0] != ' ' &&
+                                name.substr(8) == ".   ";
+    return ENTFLEER(emptyExtension ? name.substr(0, 8) : name);
+}
+
 std::string atariListLine(const AFILES& entry) {
     char size[8];
     std::snprintf(size, sizeof size, "%5u", static_cast<unsigned>(entry.SIZE));

@@ -36,6 +36,10 @@ void selectEntry(Session& s, std::int32_t K);
 // Empties NR and NAME of all 128 entries; the other fields keep their values.
 void APUFFERCLEAR(Session& s);
 
+// The entry's name as a file name: NAME without blanks, and without the '.' that NAME
+// shows for a file with an empty extension ('DISK    .   ' gives "DISK").
+std::string entryFileName(const AFILES& entry);
+
 // 'DOS     .SYS   37  $0004': the 12-character NAME, SIZE in 5 columns, "  $", SECT in
 // four hex digits.
 std::string atariListLine(const AFILES& entry);

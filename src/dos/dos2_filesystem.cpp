@@ -19,6 +19,15 @@ std::uint16_t word(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
+constexpr std::uint8_t FLAG_DELETED = 0x80;
+
+// Name characters DOS writes: blank, digits, upper-case letters and the punctuation between
+// them, also in inverse video. Control codes and lower case come only from other data.
+bool plausibleNameByte(std::uint8_t byte) {
+    const int c = byte & 0x7F;
+    return c >= 0x20 && c < 0x60;
+}
+
 } // namespace
 
 bool Dos2FileSystem::isListed(std::uint8_t flag) {
@@ -71,6 +80,42 @@ SectorRole Dos2FileSystem::role(std::int32_t n) const {
     return SectorRole::Data;
 }
 
+EntryVerdict Dos2FileSystem::judgeEntry(const DirectoryEntry& entry) const {
+    if ((entry.flag & FLAG_DELETED) != 0) return EntryVerdict::Skipped;
+    if (!isListed(entry.flag)) return EntryVerdict::Impossible;
+    const std::int32_t sectors = image_.geometry().sectors;
+    const bool lengthBeyond = entry.sectors > sectors;
+    const bool firstBeyond = entry.sectors > 0 && (entry.first == 0 || entry.first > sectors);
+    const bool oddName = !std::all_of(entry.name.begin(), entry.name.end(), plausibleNameByte);
+    switch (int(lengthBeyond) + int(firstBeyond) + int(oddName)) {
+    case 0:
+        return EntryVerdict::Plausible;
+    case 1:
+        return EntryVerdict::Damaged;
+    default:
+        return EntryVerdict::Impossible;
+    }
+}
+
+Dos2Verdict Dos2FileSystem::dos2Verdict() const {
+    try {
+        const auto vtoc = image_.read(VTOC_SECTOR);
+        const std::int32_t sectors = image_.geometry().sectors;
+        if (word(vtoc, 1) > sectors || word(vtoc, 3) > sectors) return Dos2Verdict::VtocBeyondDisk;
+        int plausible = 0;
+        int impossible = 0;
+        forEachEntry(ROOT_DIR_SECTOR, ROOT_DIR_SIZE, [&](const DirectoryEntry& entry) {
+            const EntryVerdict verdict = judgeEntry(entry);
+            plausible += verdict == EntryVerdict::Plausible;
+            impossible += verdict == EntryVerdict::Impossible;
+            return true;
+        });
+        return impossible > plausible ? Dos2Verdict::NotADirectory : Dos2Verdict::Plausible;
+    } catch (const IoError&) {
+        return Dos2Verdict::Plausible;
+    }
+}
+
 Dos2FileSystem::FileChain::FileChain(const Dos2FileSystem& fs, std::int32_t first,
                                      std::uint8_t ATTR)
     : image_(fs.image()), sector_(first), sectors_(fs.image().geometry().sectors),
@@ -99,6 +144,14 @@ std::size_t Dos2FileSystem::FileChain::take(std::uint8_t* out, std::size_t limit
     return taken;
 }
 
+void Dos2FileSystem::FileChain::takeSector(std::vector<std::uint8_t>& out) {
+    if (ended_) return;
+    if (position_ == 0) load();
+    const int run = std::max(count_ - position_, 1);
+    out.insert(out.end(), data_.begin() + position_, data_.begin() + position_ + run);
+    follow();
+}
+
 void Dos2FileSystem::FileChain::load() {
     data_ = image_.read(sector_);
     // A count reaching into the link bytes (possible in a 128-byte sector) is cut to the
@@ -111,6 +164,23 @@ void Dos2FileSystem::FileChain::follow() {
     sector_ = readLink(data_, format_).next;
     position_ = 0;
     ended_ = !(sector_ > 0 && sector_ < sectors_);
+}
+
+Dos2FileSystem::WholeFile Dos2FileSystem::readWholeFile(std::int32_t first,
+                                                        std::uint8_t ATTR) const {
+    WholeFile file;
+    FileChain chain(*this, first, ATTR);
+    std::vector<bool> passed(static_cast<std::size_t>(image_.geometry().sectors) + 1, false);
+    while (!chain.ended()) {
+        const auto sector = static_cast<std::size_t>(chain.sector());
+        if (sector >= passed.size() || passed[sector]) {
+            file.looped = true;
+            break;
+        }
+        passed[sector] = true;
+        chain.takeSector(file.bytes);
+    }
+    return file;
 }
 
 Dos2FileSystem fileSystem(const Session& s) {

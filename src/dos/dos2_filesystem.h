@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace plinth {
 
@@ -38,6 +39,23 @@ struct DirectoryEntry {
 
 // What a sector is to the file system.
 enum class SectorRole { Boot, Vtoc, Directory, Data };
+
+// How one root entry looks to a DOS 2 family DOS.
+enum class EntryVerdict {
+    Skipped,    // deleted (bit 7 set): any bytes may follow
+    Plausible,  // a listed flag, and a length, first sector and name that fit the disk
+    Damaged,    // a listed flag with one field that cannot be right: a broken entry
+    Impossible, // a flag no DOS of the family writes, or two fields that cannot be right
+};
+
+// Whether the disk holds a DOS 2 file system (DOS 2.0, 2.5, MyDOS, DOS XL) at all. A boot
+// disk or an Atari DOS 3 disk keeps program code or text in sectors 360..368, which reads as
+// a VTOC counting more sectors than the disk has, or as a directory of impossible entries.
+enum class Dos2Verdict {
+    Plausible,      // a DOS 2 file system, perhaps damaged in places
+    VtocBeyondDisk, // the VTOC's total or free count exceeds the disk's sectors
+    NotADirectory,  // the root holds more impossible entries than plausible ones
+};
 
 class Dos2FileSystem {
   public:
@@ -63,6 +81,17 @@ class Dos2FileSystem {
     // The role of sector n in the fixed layout: boot, VTOC, root directory, else data.
     SectorRole role(std::int32_t n) const;
 
+    // A flag with bit $01: the entry was left open for writing, its length may be wrong.
+    static bool isOpenForWriting(std::uint8_t flag) { return (flag & 0x01) != 0; }
+
+    // How the entry looks on this disk (see EntryVerdict).
+    EntryVerdict judgeEntry(const DirectoryEntry& entry) const;
+
+    // Looks at the VTOC and the root directory up to its end mark. A disk too short to hold
+    // them is left to the listing, which reports the missing sector: Plausible.
+    Dos2Verdict dos2Verdict() const;
+    bool looksLikeDos2() const { return dos2Verdict() == Dos2Verdict::Plausible; }
+
     // Reads a file along its chain. A byte is delivered before the sector's count is
     // checked, so a sector with count 0 still gives its byte 0. A next sector of 0 or of
     // the disk's sector count and above ends the file; a chain that loops goes on until the
@@ -72,12 +101,16 @@ class Dos2FileSystem {
         FileChain(const Dos2FileSystem& fs, std::int32_t first, std::uint8_t ATTR);
 
         bool ended() const { return ended_; }
+        // The sector the next byte comes from.
+        std::int32_t sector() const { return sector_; }
         // The data of the first sector as read, for a look at the file's first bytes.
         std::span<const std::uint8_t> firstBytes() const { return data_; }
         void skip(int count) { position_ = count; }
         std::uint8_t next();
         // Up to limit bytes into out, as many calls of next() give them.
         std::size_t take(std::uint8_t* out, std::size_t limit);
+        // The rest of the current sector's data appended to out; then on to the next sector.
+        void takeSector(std::vector<std::uint8_t>& out);
 
       private:
         void load();
@@ -92,6 +125,15 @@ class Dos2FileSystem {
         int position_ = 0;
         bool ended_ = false;
     };
+
+    // A whole file read along its chain, each sector once: a chain that comes back to a
+    // sector it has passed ends there with looped set, so any chain ends within the disk.
+    struct WholeFile {
+        std::vector<std::uint8_t> bytes;
+        bool looped = false;
+    };
+    // Throws IoError when a sector of the chain lies beyond the image.
+    WholeFile readWholeFile(std::int32_t first, std::uint8_t ATTR) const;
 
   private:
     DiskImage& image_;

@@ -4,6 +4,7 @@
 #include "views/columns.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace plinth {
 
@@ -37,19 +38,12 @@ std::string listingLine(const SEGEINTR& seg, std::span<const std::uint8_t> file)
     return line;
 }
 
-} // namespace
-
-std::span<const SEGEINTR> SegmentTable::listed() const {
-    const auto end = std::find_if(SEGMENTE.begin(), SEGMENTE.end(),
-                                  [](const SEGEINTR& seg) { return seg.START == 0; });
-    return {SEGMENTE.begin(), end};
-}
-
-std::optional<SegmentTable> LESESEGM(std::span<const std::uint8_t> file) {
-    if (file.size() < 2 || file[0] != 0xFF || file[1] != 0xFF) return std::nullopt;
+// The segments of a binary-load file, up to limit of them.
+std::optional<SegmentTable> parseSegments(std::span<const std::uint8_t> file, std::int32_t limit) {
+    if (!isBinaryLoad(file)) return std::nullopt;
     SegmentTable table;
     std::int64_t pos = 2;
-    while (table.SEG_MAX() < SEGMENT_LIMIT) {
+    while (table.SEG_MAX() < limit) {
         auto start = wordAt(file, pos);
         if (start == 0xFFFF) {
             pos += 2;
@@ -62,6 +56,35 @@ std::optional<SegmentTable> LESESEGM(std::span<const std::uint8_t> file) {
         pos = dataAt + (*end - *start) + 1;
     }
     return table;
+}
+
+} // namespace
+
+std::span<const SEGEINTR> SegmentTable::listed() const {
+    const auto end = std::find_if(SEGMENTE.begin(), SEGMENTE.end(),
+                                  [](const SEGEINTR& seg) { return seg.START == 0; });
+    return {SEGMENTE.begin(), end};
+}
+
+bool isBinaryLoad(std::span<const std::uint8_t> file) {
+    return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xFF;
+}
+
+std::optional<SegmentTable> LESESEGM(std::span<const std::uint8_t> file) {
+    return parseSegments(file, SEGMENT_LIMIT);
+}
+
+std::optional<SegmentTable> allSegments(std::span<const std::uint8_t> file) {
+    return parseSegments(file, std::numeric_limits<std::int32_t>::max());
+}
+
+int segmentPastEnd(const SegmentTable& table, std::span<const std::uint8_t> file) {
+    for (std::size_t i = 0; i < table.SEGMENTE.size(); ++i) {
+        const SEGEINTR& seg = table.SEGMENTE[i];
+        if (seg.BYTENR + (seg.ENDE - seg.START + 1) > static_cast<std::int64_t>(file.size()))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 std::int32_t LESERUN(const SegmentTable& table, std::span<const std::uint8_t> file) {

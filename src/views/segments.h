@@ -36,12 +36,23 @@ struct SegmentTable {
     std::span<const SEGEINTR> listed() const;
 };
 
+// The file starts with $FF $FF, as a binary-load file does.
+bool isBinaryLoad(std::span<const std::uint8_t> file);
+
 // Parses the file's bytes. nullopt when they do not start with $FF $FF. A header is entered
 // while its start and end words lie in the file; a header whose end lies below its start
 // ends the table there. The data of the last segment may reach past the end of the file:
 // every reader clips it to the file's bytes. A file too short for one header gives an
 // empty table.
 std::optional<SegmentTable> LESESEGM(std::span<const std::uint8_t> file);
+
+// Every segment the file holds, entered as LESESEGM enters them but without its limit of
+// SEGMENT_LIMIT. nullopt when it is no binary-load file.
+std::optional<SegmentTable> allSegments(std::span<const std::uint8_t> file);
+
+// The number (from 1) of the first entered segment whose data reach past the end of the
+// file's bytes; 0 when every segment ends inside them.
+int segmentPastEnd(const SegmentTable& table, std::span<const std::uint8_t> file);
 
 // The word loaded by the first listed segment that holds $02E0 ($02E2), read from that
 // segment's first two data bytes; 0 when there is none or its bytes are not in the file.

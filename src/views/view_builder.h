@@ -29,6 +29,7 @@ enum class ViewProblem {
                       // far, and unknownStatementMessage(basicErrorLine) for the error box
     TooLong,          // the directory view stopped at its line bound: the lines so far, and
                       // the warning T_MSG[1] "Text too long !"
+    NotBasic,         // the BASIC listing could not read a single line: notBasicMessage()
 };
 
 struct ViewResult {
@@ -39,8 +40,11 @@ struct ViewResult {
     ViewProblem problem = ViewProblem::None;
     int ioStatus = 0;
     std::uint16_t basicErrorLine = 0;
-    std::string_view basicDialect; // "Turbo-BASIC XL" when the listing is of that dialect, also
-                                   // added to captionSuffix; empty for Atari BASIC
+    std::string_view basicDialect;  // "Turbo-BASIC XL" when the listing is of that dialect, also
+                                    // added to captionSuffix; empty for Atari BASIC
+    std::vector<std::string> notes; // what the lines leave out (a file longer than the buffer,
+                                    // segments past the table or the file's end); UTF-8 in
+                                    // the session's language
 };
 
 // Builds the view s.TYP of the entry s.I_AKT (or of the whole disk for TYP 5). BINFILE:

@@ -80,19 +80,18 @@ TEST_F(CommandLine, LsPrintsListLinesSortedAndOfSubDirectories) {
     EXPECT_EQ(missing.out, "");
 }
 
-TEST_F(CommandLine, GetWritesTheBytesAndRefusesFullBuffers) {
+TEST_F(CommandLine, GetWritesTheBytesOfFilesOfAnyLength) {
     EXPECT_EQ(runPlinth({"get", image, "readme.txt"}).out, "Gr\x0Bsse\x9B");
     EXPECT_EQ(runPlinth({"get", image, "GAMES/ARCADE/PACMAN.COM"}).out.size(), 7u);
     const std::string out = dir.file("almost.dat");
     EXPECT_EQ(runPlinth({"get", image, "ALMOST.DAT", "-o", out}).code, 0);
     EXPECT_EQ(readFile(out), std::string(32767, 'a'));
 
+    // The window's copy refuses a file that fills its buffer; the command line copies it.
     const Result big = runPlinth({"get", image, "BIG.DAT"});
-    EXPECT_EQ(big.code, 1);
-    EXPECT_EQ(big.out, "");
-    EXPECT_EQ(big.err, "File size to great for copy\n");
-    EXPECT_EQ(runPlinth({"get", image, "BIG.DAT", "--lang", "de"}).err,
-              "File zu lang zum kopieren\n");
+    EXPECT_EQ(big.code, 0);
+    EXPECT_TRUE(big.out == std::string(32768, 'b')) << big.out.size() << " bytes";
+    EXPECT_EQ(big.err, "");
 }
 
 TEST_F(CommandLine, RefusedImagesPrintTheSystemsTexts) {

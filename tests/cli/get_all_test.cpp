@@ -62,7 +62,7 @@ TEST_F(GetAll, WritesAMyDosDiskWithSubDirectoriesAsFolders) {
     EXPECT_EQ(r.err, "");
     const std::map<std::string, std::string> expected{
         {"DOS.SYS", std::string(3000, 'd')},
-        {"README.", "no extension\x9B"},
+        {"README", "no extension\x9B"},
         {"GAMES/HELLO.BAS", "10 PRINT"},
         {"GAMES/ARCADE/PACMAN.COM", std::string("\xFF\xFF\x00\x30\x00\x30\x60", 7)},
     };

@@ -19,7 +19,8 @@ void touch(const std::string& path, std::size_t size) {
 std::vector<std::string> listed(Session& s, const std::string& dir) {
     std::vector<std::string> names;
     const std::int32_t last = PCLISTE(s, dir + "/");
-    for (std::int32_t i = 0; i <= last; ++i) names.push_back(s.PLISTE[static_cast<std::size_t>(i)].NAME);
+    for (std::int32_t i = 0; i <= last; ++i)
+        names.push_back(s.PLISTE[static_cast<std::size_t>(i)].NAME);
     return names;
 }
 
@@ -60,11 +61,32 @@ TEST(PcList, MissingDirectoryGivesNothing) {
     EXPECT_EQ(PCLISTE(s, "/nonexistent/plinth/"), -1);
 }
 
-TEST(PcList, StopsAt512Entries) {
+// A collection folder is listed whole: 600 images and 40 folders, none dropped, folders
+// first, then the images pattern by pattern.
+TEST(PcList, ListsEveryEntryOfALargeFolder) {
     testsupport::TempDir dir;
-    for (int i = 0; i < 520; ++i) touch(dir.file("d" + std::to_string(i) + ".atr"), 1);
+    for (int i = 0; i < 300; ++i)
+        touch(dir.file("d" + std::to_string(i) + ".atr"), 1);
+    for (int i = 0; i < 300; ++i)
+        touch(dir.file("X" + std::to_string(i) + ".XFD"), 2);
+    for (int i = 0; i < 40; ++i)
+        fs::create_directory(dir.file("folder" + std::to_string(i)));
     Session s;
-    EXPECT_EQ(PCLISTE(s, dir.path() + "/"), 511);
+    const std::vector<std::string> names = listed(s, dir.path());
+    ASSERT_EQ(names.size(), 640u + (names.size() > 640 ? 1u : 0u)) << "'..' may be listed";
+    const std::size_t folders = names.size() - 600;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool folder = names[i].front() == '[';
+        EXPECT_EQ(folder, i < folders) << names[i];
+        if (i >= folders) {
+            EXPECT_EQ(names[i].front(), i < folders + 300 ? 'd' : 'X') << names[i];
+        }
+    }
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+
+    PPUFFERCLEAR(s);
+    EXPECT_TRUE(s.PLISTE.empty());
+    EXPECT_EQ(pcEntry(s, 0), nullptr);
 }
 
 TEST(PcList, LineAlignsSizes) {
@@ -107,10 +129,11 @@ TEST(Classification, FirstMatchingListDecides) {
     s.EXT_FNT = "CHR,FNT,ICN,ICO,SET,CRS";
     s.EXT_BAS = "BAS";
     const std::pair<const char*, FileType> cases[] = {
-        {"C", FileType::Source},  {"COM", FileType::Binary}, {"XYZ", FileType::Data},
-        {"txt", FileType::Data},  {"SYS", FileType::Binary}, {"ME ", FileType::Data},
+        {"C", FileType::Source},  {"COM", FileType::Binary},  {"XYZ", FileType::Data},
+        {"txt", FileType::Data},  {"SYS", FileType::Binary},  {"ME ", FileType::Data},
         {"BAS", FileType::Basic}, {"FNT", FileType::Charset}, {"PIC", FileType::Picture},
         {"DOC", FileType::Text},
     };
-    for (const auto& [ext, type] : cases) EXPECT_EQ(FILETYP(s, ext), type) << ext;
+    for (const auto& [ext, type] : cases)
+        EXPECT_EQ(FILETYP(s, ext), type) << ext;
 }

@@ -2,8 +2,9 @@
 // opening and the closing with its save offer.
 #include "sector/ui/editform.h"
 
-#include "image/image.h"
+#include "core/pcdir.h"
 #include "core/strings.h"
+#include "image/image.h"
 #include "sector/cells.h"
 #include "sector/ui/editicons.h"
 #include "sector/ui/sectorgrid.h"
@@ -253,8 +254,8 @@ void TEditForm::offerSave() {
 
 QString TEditForm::imageName() const {
     const int row = selectedPcRow_ ? selectedPcRow_() : -1;
-    if (row < 0 || row >= PLISTE_SIZE) return {};
-    return fromPath(s.PLISTE[static_cast<std::size_t>(row)].NAME);
+    const PFILES* entry = pcEntry(s, row);
+    return entry ? fromPath(entry->NAME) : QString();
 }
 
 } // namespace plinth

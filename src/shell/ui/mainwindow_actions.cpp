@@ -4,11 +4,11 @@
 #include "shell/ui/mainwindow.h"
 
 #include "core/pcdir.h"
+#include "core/strings.h"
+#include "core/text.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
-#include "core/strings.h"
-#include "core/text.h"
 #include "picture/charset.h"
 #include "picture/view.h"
 #include "shell/ui/browselist.h"
@@ -112,9 +112,9 @@ void THauptForm::MenuItemDiskEditClick() {
         NEWCHILD1();
         AtariList->setFocus();
     } else if (s.PAKTIV) {
-        const int K = PcList->selectedRow();
-        if (K >= 0 && acceptImage(s.PLISTE[K].NAME)) {
-            LESEPCFILE(s, s.PLISTE[K].NAME);
+        const PFILES* entry = pcEntry(s, PcList->selectedRow());
+        if (entry && acceptImage(entry->NAME)) {
+            LESEPCFILE(s, entry->NAME);
             if (s.IOSTA > 0) {
                 dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
                 return;

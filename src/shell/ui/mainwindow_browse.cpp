@@ -2,11 +2,11 @@
 // directory and its sub-directories, sorting, the marking of the focused list, the EOL code.
 #include "shell/ui/mainwindow.h"
 
-#include "dos/directory.h"
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "shell/browsing.h"
 #include "shell/ui/browselist.h"
 #include "widgets/dialogs.h"
@@ -94,7 +94,7 @@ THauptForm::PcListing THauptForm::listWorkDirectory() {
     PPUFFERCLEAR(s);
     PcListing listing{PCLISTE(s, s.WORK_DIR), readProblem(s.WORK_DIR)};
     if (listing.unreadable && listing.LAENGE < 0) {
-        s.PLISTE[0] = PFILES{.NAME = "[..]", .SIZE = 0};
+        s.PLISTE.assign(1, PFILES{.NAME = "[..]", .SIZE = 0});
         listing.LAENGE = 0;
     }
     return listing;
@@ -108,15 +108,18 @@ void THauptForm::reportUnreadable(const std::error_code& problem) {
 void THauptForm::selectStartImage() {
     const std::string name = toPath(startImage_);
     startImage_.clear();
-    for (int row = 0; row < PcList->count() && row < PLISTE_SIZE; ++row)
-        if (s.PLISTE[row].NAME == name) PcList->setCurrentRow(row);
+    for (int row = 0; row < PcList->count(); ++row)
+        if (const PFILES* entry = pcEntry(s, row); entry && entry->NAME == name)
+            PcList->setCurrentRow(row);
 }
 
 void THauptForm::ZEIGEPCFILES(int LAENGE) {
     PcList->clear();
-    for (int J = 0; J <= LAENGE && J < PLISTE_SIZE; ++J) {
-        const QString name = fromPath(s.PLISTE[J].NAME);
-        const QString line = fromPath(pcListLine(s.PLISTE[J]));
+    for (int J = 0; J <= LAENGE; ++J) {
+        const PFILES* entry = pcEntry(s, J);
+        if (!entry) break;
+        const QString name = fromPath(entry->NAME);
+        const QString line = fromPath(pcListLine(*entry));
         PcList->addLine(line, static_cast<int>(line.size() - name.size()), name);
     }
 }
@@ -129,9 +132,9 @@ void THauptForm::showPcDirectory(int LAENGE) {
 
 void THauptForm::PcListClick() {
     DIRBUTTONSINAKTIV();
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES& entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES& entry = *selected;
     if (isDirectoryEntry(entry)) {
         noImageLoaded();
     } else if (acceptImage(entry.NAME)) {
@@ -151,9 +154,9 @@ void THauptForm::PcListKeyPress(int key) {
 
 void THauptForm::PcListDblClick() {
     DIRBUTTONSINAKTIV();
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES& entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES entry = *selected;
     if (!isDirectoryEntry(entry)) {
         LADEIMAGE();
         return;
@@ -210,9 +213,9 @@ void THauptForm::showImageStatus() {
 }
 
 void THauptForm::LADEIMAGE() {
-    const int K = PcList->selectedRow();
-    if (K < 0) return;
-    const PFILES entry = s.PLISTE[K];
+    const PFILES* selected = pcEntry(s, PcList->selectedRow());
+    if (!selected) return;
+    const PFILES entry = *selected;
     noImageLoaded();
     if (isDirectoryEntry(entry)) {
         PcList->setFocus();
@@ -236,6 +239,13 @@ void THauptForm::LADEIMAGE() {
     if (s.SPARTA) {
         PIEP();
         dialogs.warning(this, text(H_MSG, 1, s));
+        PcList->setFocus();
+        return;
+    }
+    // A boot disk or another DOS: its sectors 360..368 are no directory to list.
+    if (!fileSystem(s).looksLikeDos2()) {
+        PIEP();
+        dialogs.warning(this, text(H_MSG, 8, s));
         PcList->setFocus();
         return;
     }

@@ -300,8 +300,12 @@ void BasicLister::appendText(std::string& BZ, int IX, bool convert) const {
     }
 }
 
+std::string notBasicMessage() {
+    return "Kein ATARI-Basic!";
+}
+
 std::string unknownStatementMessage(std::uint16_t lineNumber) {
-    return "Kein ATARI-Basic!\n\rUnbekanntes Statement in Zeile " + std::to_string(lineNumber);
+    return notBasicMessage() + "\n\rUnbekanntes Statement in Zeile " + std::to_string(lineNumber);
 }
 
 } // namespace plinth

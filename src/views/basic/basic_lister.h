@@ -124,6 +124,10 @@ class BasicLister {
     bool ifWithoutThen_ = false; // the statement being decoded is an IF that saw no THEN yet
 };
 
+// The error box for a file that is no saved program at all (a listing saved as text, say),
+// the same in both languages.
+std::string notBasicMessage();
+
 // The text of the error box for an unknown statement token, the same in both languages.
 std::string unknownStatementMessage(std::uint16_t lineNumber);
 

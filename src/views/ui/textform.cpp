@@ -3,10 +3,10 @@
 #include "views/ui/textform.h"
 
 #include "core/encoding.h"
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "image/image.h"
 #include "views/basic/basic_lister.h"
 #include "views/ui/findform.h"
 #include "views/ui/texticons.h"
@@ -73,7 +73,7 @@ QString plainLines(QString text) {
 
 TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     : QDialog(parent), TextFeld(new QPlainTextEdit(this)), IconLeiste(new QToolBar(this)),
-      s(session), dialogs(messageDialogs) {
+      StatusZeile(new QLabel(this)), s(session), dialogs(messageDialogs) {
     resize(850, 600);
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -86,7 +86,10 @@ TTextForm::TTextForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     createActions();
     createMenu();
     createToolBar();
-    layOutToolWindow(*this, MainMenu, IconLeiste, TextFeld);
+    StatusZeile->setContentsMargins(8, 3, 8, 3);
+    StatusZeile->setWordWrap(true);
+    StatusZeile->hide();
+    layOutToolWindow(*this, MainMenu, IconLeiste, TextFeld, StatusZeile);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TTextForm::COPYFREIGABE);
     COPYFREIGABE();
 }
@@ -245,6 +248,8 @@ void TTextForm::resetForOpening() {
     if (!Symbolleiste->isChecked()) Symbolleiste->trigger();
     ZUSATZAUS();
     navigation_.reset();
+    StatusZeile->clear();
+    StatusZeile->hide();
 }
 
 void TTextForm::buildContent() {
@@ -263,6 +268,7 @@ void TTextForm::buildContent() {
     if (view.smallFont) setMemoFont(memoFont(SMALL_FONT_SIZE));
     showLines(view.lines);
     if (view.navigation) showNavigation(std::move(*view.navigation));
+    showNotes(view.notes);
     // The box comes once the window is up, over the view built so far.
     if (view.problem != ViewProblem::None)
         QTimer::singleShot(0, this, [this, view = std::move(view)] { reportProblem(view); });
@@ -282,6 +288,9 @@ void TTextForm::reportProblem(const ViewResult& view) {
     case ViewProblem::TooLong:
         dialogs.warning(this, text(T_MSG, 1, s));
         break;
+    case ViewProblem::NotBasic:
+        dialogs.error(this, QString::fromStdString(notBasicMessage()));
+        break;
     case ViewProblem::None:
     case ViewProblem::NoEntry:
     case ViewProblem::UnknownView:
@@ -291,8 +300,16 @@ void TTextForm::reportProblem(const ViewResult& view) {
 
 QString TTextForm::imageName() const {
     const int row = selectedPcRow_ ? selectedPcRow_() : -1;
-    if (row < 0 || row >= PLISTE_SIZE) return {};
-    return fromPath(s.PLISTE[static_cast<std::size_t>(row)].NAME);
+    const PFILES* entry = pcEntry(s, row);
+    return entry ? fromPath(entry->NAME) : QString();
+}
+
+void TTextForm::showNotes(const std::vector<std::string>& notes) {
+    QStringList parts;
+    for (const std::string& note : notes)
+        parts.append(QString::fromStdString(note));
+    StatusZeile->setText(parts.join(QStringLiteral("; ")));
+    StatusZeile->setVisible(!parts.isEmpty());
 }
 
 void TTextForm::showLines(const std::vector<std::string>& lines) {

@@ -81,6 +81,7 @@ class TTextForm : public QDialog {
     QFrame* Bevel1;
     QLabel* SegmentLabel;
     UpDown* SegmentUpDown;
+    QLabel* StatusZeile; // what the view leaves out; hidden when it shows everything
 
     QMenuBar* MainMenu;
     QMenu *Datei, *Ansicht, *Bearbeiten, *Optionen, *Hilfe;
@@ -106,6 +107,7 @@ class TTextForm : public QDialog {
     void showExtras(bool on);
     void showNavigation(SegmentNavigation navigation);
     void showLines(const std::vector<std::string>& lines);
+    void showNotes(const std::vector<std::string>& notes);
     // Prints the memo's lines on a printer that the print dialog has set up.
     void printOn(QPrinter& printer);
     int printFontSize(QPrinter& printer, const std::vector<std::string>& lines) const;

@@ -10,6 +10,7 @@
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
+#include "support/foreign_disks.h"
 #include "widgets/help.h"
 #include "widgets/scripteddialogs.h"
 
@@ -100,6 +101,8 @@ Firsts writeImages(const QString& dir) {
     diskwriter::writeFile(path("sparta.atr"), sparta.atr());
 
     diskwriter::writeFile(path("nofiles.atr"), diskwriter::Disk::singleDensity().atr());
+    diskwriter::writeFile(path("boot.atr"), testsupport::bootDisk().atr());
+    diskwriter::writeFile(path("dos3.atr"), testsupport::dos3Disk().atr());
     diskwriter::writeFile(path("noheader.atr"), diskwriter::Bytes(92160, 0));
     diskwriter::writeFile(path("short.xfd"), diskwriter::Bytes(1000, 0));
 
@@ -359,7 +362,7 @@ void MainWindowTest::rememberedDirectoryIsListed() {
     writeConfig(imagesPath() + QLatin1Char('/'), QStringLiteral("en"));
     QVERIFY(start());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
-    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
+    QCOMPARE(w->PcList->count(), 13); // [..] and twelve images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(s->PAKTIV);
@@ -390,7 +393,7 @@ void MainWindowTest::startDirectoryIsShownAsIfChosen() {
     QTRY_VERIFY(w->activated());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
+    QCOMPARE(w->PcList->count(), 13); // [..] and twelve images
     QCOMPARE(w->PcList->selectedRow(), 0);
 }
 
@@ -434,7 +437,7 @@ void MainWindowTest::openingADirectory() {
     QVERIFY(openImages());
     QCOMPARE(w->LabelPcDirectory->text(), imagesPath());
     QCOMPARE(QString::fromStdString(s->WORK_DIR), imagesPath() + QLatin1Char('/'));
-    QCOMPARE(w->PcList->count(), 11); // [..] and ten images
+    QCOMPARE(w->PcList->count(), 13); // [..] and twelve images
     QCOMPARE(w->PcList->selectedRow(), 0);
     QVERIFY(w->PcList->hasFocus());
     QVERIFY(!w->MenuItemUpDir->isEnabled());
@@ -521,6 +524,18 @@ void MainWindowTest::loadingImages_data() {
                               << "128"
                               << "Keine Files zur Auswahl"
                               << "ev";
+    QTest::newRow("boot disk") << "boot.atr" << 0 << ""
+                               << ""
+                               << ""
+                               << "128"
+                               << "Kein DOS-2-Dateisystem auf dieser Diskette"
+                               << "e";
+    QTest::newRow("Atari DOS 3") << "dos3.atr" << 0 << ""
+                                 << ""
+                                 << ""
+                                 << "128"
+                                 << "Kein DOS-2-Dateisystem auf dieser Diskette"
+                                 << "e";
     QTest::newRow("ATR without header") << "noheader.atr" << 0 << ""
                                         << ""
                                         << ""
@@ -1033,6 +1048,8 @@ void MainWindowTest::failedLoadEmptiesTheAtariLabels_data() {
 
     QTest::newRow("SpartaDOS") << "sparta.atr" << true;
     QTest::newRow("no files") << "nofiles.atr" << true;
+    QTest::newRow("boot disk") << "boot.atr" << true;
+    QTest::newRow("Atari DOS 3") << "dos3.atr" << true;
     QTest::newRow("unknown format") << "noheader.atr" << false;
     QTest::newRow("damaged") << "short.xfd" << false;
 }

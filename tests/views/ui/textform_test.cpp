@@ -82,6 +82,16 @@ diskwriter::Bytes dataBytes(int count) {
     return data;
 }
 
+// count segments of one byte each from $2000 on, the last reaching past the file's end.
+diskwriter::Bytes manySegments(int count) {
+    diskwriter::Bytes file = {0xFF, 0xFF};
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::uint8_t>(i);
+        file.insert(file.end(), {at, 0x20, at, std::uint8_t(i + 1 < count ? 0x20 : 0x21), 0xEA});
+    }
+    return file;
+}
+
 void writeImage(const QString& path) {
     diskwriter::Disk disk = diskwriter::Disk::singleDensity();
     disk.addFile("HELLO.COM", samples::sampleProgram());
@@ -97,6 +107,9 @@ void writeImage(const QString& path) {
     disk.addFile("EMPTY.TXT", std::string_view());
     const int sub = disk.addDirectory("GAMES");
     disk.addFile("PACMAN.COM", threeSegments(), 0x42, sub);
+    disk.addFile("LISTING.BAS", std::string_view("10 PRINT \"HELLO\"\x9b"));
+    disk.addFile("LONG.TXT", dataBytes(40000));
+    disk.addFile("MANY.COM", manySegments(130));
     diskwriter::writeFile(path.toStdString(), disk.atr());
 }
 
@@ -147,6 +160,8 @@ class TextFormTest : public QObject {
     void extrasForBinaryLoadFiles();
     void viewProblemsAreReported_data();
     void viewProblemsAreReported();
+    void statusLineSaysWhatTheViewLeavesOut_data();
+    void statusLineSaysWhatTheViewLeavesOut();
     void startAddressCommand_data();
     void startAddressCommand();
     void segmentSelectorStepsAndStops();
@@ -368,6 +383,36 @@ void TextFormTest::viewProblemsAreReported_data() {
         << "NOTBIN.COM" << 2 << tx(T_MSG, 3, 1) << true;
     QTest::newRow("unknown BASIC statement")
         << "BROKEN.BAS" << 4 << QString::fromStdString(unknownStatementMessage(20)) << false;
+    QTest::newRow("text saved as BASIC")
+        << "LISTING.BAS" << 4 << QString::fromStdString(notBasicMessage()) << true;
+}
+
+void TextFormTest::statusLineSaysWhatTheViewLeavesOut_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("a file longer than the buffer")
+        << "LONG.TXT" << 1 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
+    QTest::newRow("its text view")
+        << "LONG.TXT" << 0 << "nur die ersten 32768 der 40000 Bytes des Files gezeigt";
+    QTest::newRow("more segments than the table")
+        << "MANY.COM" << 2
+        << "130 Segmente, die ersten 127 aufgelistet; Segment 130 endet hinter dem Ende des Files";
+    QTest::newRow("a whole file") << "THREE.COM" << 2 << "";
+}
+
+void TextFormTest::statusLineSaysWhatTheViewLeavesOut() {
+    QFETCH(QString, entry);
+    QFETCH(int, typ);
+    QFETCH(QString, status);
+    QVERIFY(openView(entry.toLatin1().constData(), typ));
+    QCOMPARE(form()->StatusZeile->text(), status);
+    QCOMPARE(form()->StatusZeile->isVisible(), !status.isEmpty());
+    QCOMPARE(memo(), engineLines());
+    form()->Schliessen->trigger();
+    QVERIFY(openView("README.TXT", TYP_TEXT));
+    QVERIFY(!form()->StatusZeile->isVisible());
 }
 
 void TextFormTest::viewProblemsAreReported() {
