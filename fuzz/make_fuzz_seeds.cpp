@@ -1,12 +1,15 @@
 // Writes the fuzz seeds from the sample images: SEEDS/images holds every image as it is,
-// SEEDS/files every file of every image that loads (sub-directories included), as bytes.
+// and two layouts the samples lack (a double-density disk whose boot sectors are stored
+// with 128 bytes, a disk of 512-byte sectors); SEEDS/files every file of every image that
+// loads (sub-directories included), as bytes.
 //
 //     make_fuzz_seeds SAMPLES SEEDS
 
+#include "core/text.h"
+#include "diskwriter/diskwriter.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
-#include "core/text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +49,18 @@ void writeLevel(Session& s, const fs::path& out, const std::string& prefix,
     }
 }
 
+// Layouts that the sample images do not show but real disks do.
+void writeLayoutSeeds(const fs::path& images) {
+    diskwriter::Disk dd = diskwriter::Disk::doubleDensity();
+    dd.sector(1)[0] = 0x4C;
+    dd.addFile("BOOT.DAT", std::string_view("boot sectors of 128 bytes"));
+    diskwriter::writeFile((images / "shortboot.atr").string(), dd.atrShortBootSectors());
+    diskwriter::Disk hd(64, 512);
+    for (int n = 1; n <= hd.sectorCount(); ++n)
+        hd.sector(n)[511] = static_cast<std::uint8_t>(n);
+    diskwriter::writeFile((images / "sectors512.atr").string(), hd.atr());
+}
+
 void writeFiles(const fs::path& image, const fs::path& out) {
     Session s;
     s.pcDirectory = image.parent_path().string();
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
                           fs::copy_options::overwrite_existing);
             writeFiles(entry.path(), seeds / "files");
         }
+        writeLayoutSeeds(seeds / "images");
         fs::remove(seeds / "atari.tmp");
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << '\n';

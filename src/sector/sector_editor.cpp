@@ -1,8 +1,8 @@
 #include "sector/sector_editor.h"
 
+#include "core/text.h"
 #include "dos/dos2_filesystem.h"
 #include "image/image.h"
-#include "core/text.h"
 #include "sector/cells.h"
 
 #include <algorithm>
@@ -76,15 +76,21 @@ bool SectorEditor::setByte(int index, std::uint8_t B) {
     return true;
 }
 
+bool SectorEditor::unwritten() const {
+    const auto shown = bytes();
+    return !std::equal(shown.begin(), shown.end(), held_.begin(), held_.end());
+}
+
 void SectorEditor::write() {
     if (options.LinkBytesRO)
         std::copy(SEK_LNK.begin(), SEK_LNK.end(), s.APUFFER.begin() + shown_ - linkBytes);
     WRITEATSEKTOR(s, s.SEK_NR);
     speichern_ = true;
+    held_.assign(bytes().begin(), bytes().end());
 }
 
 void SectorEditor::readAgain() {
-    shown_ = READATSEKTOR(s, s.SEK_NR);
+    readSector(s.SEK_NR);
 }
 
 void SectorEditor::restore() {
@@ -151,10 +157,18 @@ EditorStatus SectorEditor::status(std::string_view of) const {
 // Reads before anything changes, so a sector the work file cannot provide leaves the
 // editor on the sector it showed.
 void SectorEditor::SEKTOREINLESEN(std::int32_t number) {
-    shown_ = READATSEKTOR(s, number);
+    readSector(number);
     s.SEK_NR = number;
     std::copy_n(s.APUFFER.begin(), BACKUP.size(), BACKUP.begin());
     std::copy_n(s.APUFFER.begin() + shown_ - linkBytes, linkBytes, SEK_LNK.begin());
+}
+
+// A double-density boot sector that the image stores with 128 bytes is shown as the
+// 128-byte sector it is: a byte beyond those could be typed but never saved.
+void SectorEditor::readSector(std::int32_t number) {
+    READATSEKTOR(s, number);
+    shown_ = loadedImage(s).geometry().storedSize(number);
+    held_.assign(bytes().begin(), bytes().end());
 }
 
 // The walk follows the link as the sector was read; it stops at a link of 0 or beyond the

@@ -90,7 +90,6 @@ class TBildForm : public QDialog {
     Dialogs& dialogs;
     ChildOpener openChild_;
     Bitmap bitmap_;
-    bool placed_ = false;
 };
 
 } // namespace plinth

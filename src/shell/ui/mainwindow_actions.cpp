@@ -3,11 +3,11 @@
 // colours, help and About.
 #include "shell/ui/mainwindow.h"
 
+#include "core/strings.h"
+#include "core/text.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
-#include "core/strings.h"
-#include "core/text.h"
 #include "picture/charset.h"
 #include "picture/view.h"
 #include "shell/ui/browselist.h"
@@ -98,12 +98,7 @@ void THauptForm::MenuItemDiskEditClick() {
         AtariList->setFocus();
     } else if (s.PAKTIV) {
         const int K = PcList->selectedRow();
-        if (K >= 0 && acceptImage(s.PLISTE[K].NAME)) {
-            LESEPCFILE(s, s.PLISTE[K].NAME);
-            if (s.IOSTA > 0) {
-                dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
-                return;
-            }
+        if (K >= 0 && takeImage(s.PLISTE[K].NAME)) {
             s.SEK_NR = 1;
             s.MODE = 0;
             NEWCHILD1();

@@ -2,11 +2,11 @@
 // directory and its sub-directories, sorting, the marking of the focused list, the EOL code.
 #include "shell/ui/mainwindow.h"
 
-#include "dos/directory.h"
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
 #include "core/text.h"
+#include "dos/directory.h"
+#include "image/image.h"
 #include "shell/browsing.h"
 #include "shell/ui/browselist.h"
 #include "widgets/dialogs.h"
@@ -104,7 +104,7 @@ void THauptForm::PcListClick() {
     const PFILES& entry = s.PLISTE[K];
     if (isDirectoryEntry(entry)) {
         noImageLoaded();
-    } else if (acceptImage(entry.NAME)) {
+    } else if (holdsUnsavedSectors(entry.NAME) || acceptImage(entry.NAME)) {
         LADEIMAGE();
         PcList->setFocus();
     } else {
@@ -178,13 +178,8 @@ void THauptForm::LADEIMAGE() {
         return;
     }
     LabelPcFile->setText(fromPath(entry.NAME));
-    if (!acceptImage(entry.NAME)) {
+    if (!takeImage(entry.NAME)) {
         PcList->setFocus();
-        return;
-    }
-    LESEPCFILE(s, entry.NAME);
-    if (s.IOSTA > 0) {
-        dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
         return;
     }
     showSectorLength();
@@ -210,6 +205,26 @@ void THauptForm::LADEIMAGE() {
     LabelAtariFile->setText(fromBytes(ENTFLEER(first.NAME)));
     showFileType(entryType(s, first));
     AtariList->setFocus();
+}
+
+// Reading the file again would drop the sectors the editor wrote and the user has not
+// saved: the image in memory is kept and listed instead.
+bool THauptForm::holdsUnsavedSectors(const std::string& name) const {
+    return s.image && s.image->modified() && loadedImagePath_ == s.pcDirectory + "/" + name;
+}
+
+bool THauptForm::takeImage(const std::string& name) {
+    return holdsUnsavedSectors(name) || (acceptImage(name) && loadImage(name));
+}
+
+bool THauptForm::loadImage(const std::string& name) {
+    LESEPCFILE(s, name);
+    if (s.IOSTA > 0) {
+        dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
+        return false;
+    }
+    loadedImagePath_ = s.pcDirectory + "/" + name;
+    return true;
 }
 
 // An emptied Atari list has no selected entry: its labels and the file actions go with it.
