@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 using namespace plinth;
@@ -66,10 +67,12 @@ void walkChains(Session& s, SectorEditor& editor) {
     }
 }
 
-// An XFD file has no header: only the four disk sizes it can stand for load again.
-bool hasXfdSize(const Session& s) {
-    const std::int64_t bytes = std::int64_t{s.SEK_MAX} * s.SEK_LN;
-    return bytes == 92160 || bytes == 133120 || bytes == 184320 || bytes == 368640;
+// An XFD file has no header: only the four disks its size stands for load again as they
+// were (240 sectors of 384 bytes have the size of 720 of 128, but load as those).
+bool hasXfdGeometry(const Session& s) {
+    const std::pair<std::int32_t, std::int32_t> disk(s.SEK_MAX, s.SEK_LN);
+    return disk == std::pair(720, 128) || disk == std::pair(1040, 128) ||
+           disk == std::pair(720, 256) || disk == std::pair(1440, 256);
 }
 
 // Saved as name, the image loads again with the same geometry and every sector as the
@@ -158,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     checkSaved(s, dir, "saved.atr");
-    if (hasXfdSize(s))
+    if (hasXfdGeometry(s))
         checkSaved(s, dir, "saved.xfd");
     else
         fuzzing::require(COPYDISKFILE(s, dir.file("saved.xfd")) == io::Ok);

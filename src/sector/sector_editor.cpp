@@ -82,7 +82,7 @@ bool SectorEditor::unwritten() const {
 }
 
 void SectorEditor::write() {
-    if (options.LinkBytesRO)
+    if (options.LinkBytesRO && shown_ >= linkBytes)
         std::copy(SEK_LNK.begin(), SEK_LNK.end(), s.APUFFER.begin() + shown_ - linkBytes);
     WRITEATSEKTOR(s, s.SEK_NR);
     speichern_ = true;
@@ -155,12 +155,15 @@ EditorStatus SectorEditor::status(std::string_view of) const {
 }
 
 // Reads before anything changes, so a sector the work file cannot provide leaves the
-// editor on the sector it showed.
+// editor on the sector it showed. A sector shorter than the three link bytes (an ATR
+// header may state any sector size) has no link.
 void SectorEditor::SEKTOREINLESEN(std::int32_t number) {
     readSector(number);
     s.SEK_NR = number;
     std::copy_n(s.APUFFER.begin(), BACKUP.size(), BACKUP.begin());
-    std::copy_n(s.APUFFER.begin() + shown_ - linkBytes, linkBytes, SEK_LNK.begin());
+    SEK_LNK = {};
+    if (shown_ >= linkBytes)
+        std::copy_n(s.APUFFER.begin() + shown_ - linkBytes, linkBytes, SEK_LNK.begin());
 }
 
 // A double-density boot sector that the image stores with 128 bytes is shown as the

@@ -400,3 +400,27 @@ TEST_F(ShortBootTest, LinkBytesOfABootSectorAreItsLastThree) {
     EXPECT_EQ(s.APUFFER[125], 0x00);
     EXPECT_FALSE(editor.unwritten());
 }
+
+// An ATR header may state any sector size; a sector shorter than the three link bytes has
+// none, and the editor neither reads nor keeps bytes before the sector for them.
+TEST(TinySectors, SectorShorterThanItsLinkBytesHasNoLink) {
+    testsupport::TempDir dir;
+    Disk disk = Disk::singleDensity();
+    disk.sector(1)[0] = 0x12;
+    disk.sector(1)[1] = 0x34;
+    diskwriter::writeFile(dir.file("tiny.atr"), disk.atr({}, 2));
+    Session s;
+    s.pcDirectory = dir.path();
+    ASSERT_EQ(SEKFORMAT(s, "tiny.atr"), FormatCheck::Accepted);
+    LESEPCFILE(s, "tiny.atr");
+    SectorEditor editor(s);
+    s.MODE = 0;
+    editor.open();
+    ASSERT_EQ(editor.bytes().size(), 2u);
+    EXPECT_EQ(editor.link().next, 0);
+    EXPECT_FALSE(editor.enabling().naechsterSektor);
+    editor.setByte(1, 0xAB);
+    editor.write(); // the link bytes are kept as read: there are none
+    EXPECT_EQ(workByte(s, 1, 0), 0x12);
+    EXPECT_EQ(workByte(s, 1, 1), 0xAB);
+}
