@@ -160,7 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const IoError&) {
         return 0;
     }
-    checkSaved(s, dir, "saved.atr");
+    // The header counts whole 16-byte paragraphs: an image of another length (sectors of an
+    // odd size) is saved, but cannot come back with its last sector.
+    if (s.image->geometry().dataBytes() % 16 == 0)
+        checkSaved(s, dir, "saved.atr");
+    else
+        fuzzing::require(COPYDISKFILE(s, dir.file("saved.atr")) == io::Ok);
     if (hasXfdGeometry(s))
         checkSaved(s, dir, "saved.xfd");
     else

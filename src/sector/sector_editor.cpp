@@ -28,6 +28,8 @@ SectorEditor::SectorEditor(Session& session) : s(session) {}
 void SectorEditor::open() {
     mode_ = s.MODE == 1 ? EditorMode::File : EditorMode::Disk;
     speichern_ = false;
+    shown_ = 0; // nothing shown, nothing unwritten, should the start sector fail to read
+    held_.clear();
     F_LN = 0;
     fileFlags_ = 0;
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {

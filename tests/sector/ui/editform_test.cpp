@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -455,6 +456,11 @@ void EditFormTest::optionsKeepTheirMarks() {
 }
 
 void EditFormTest::unreadableStartSectorIsReportedAndCloses() {
+    // An earlier opening, then a view that reads a file into the buffer: closing after the
+    // failed start asks nothing about bytes the editor no longer shows.
+    QVERIFY(openFileMode("THREE.DAT"));
+    form()->SchliessenClick();
+    std::fill(s->APUFFER.begin(), s->APUFFER.end(), 0xEE);
     QVERIFY(openFileMode("BAD.DAT") || form()->isVisible());
     QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("File not readable")});
     QVERIFY(QTest::qWaitFor([this] { return !form()->isVisible(); }));
