@@ -1,11 +1,14 @@
 // Writes the fuzz seeds from the sample images: SEEDS/images holds every image as it is,
-// SEEDS/files every file of every image that loads (sub-directories included), as bytes,
-// SEEDS/atx the sample ATX files and every sample disk of an ATX density as an ATX.
+// and two layouts the samples lack (a double-density disk whose boot sectors are stored
+// with 128 bytes, a disk of 512-byte sectors); SEEDS/files every file of every image that
+// loads (sub-directories included), as bytes; SEEDS/atx the sample ATX files and every
+// sample disk of an ATX density as an ATX.
 //
 //     make_fuzz_seeds SAMPLES SEEDS
 
 #include "core/text.h"
 #include "diskwriter/atx_writer.h"
+#include "diskwriter/diskwriter.h"
 #include "dos/directory.h"
 #include "dos/filereader.h"
 #include "image/image.h"
@@ -47,6 +50,18 @@ void writeLevel(Session& s, const fs::path& out, const std::string& prefix,
             --s.STX;
         }
     }
+}
+
+// Layouts that the sample images do not show but real disks do.
+void writeLayoutSeeds(const fs::path& images) {
+    diskwriter::Disk dd = diskwriter::Disk::doubleDensity();
+    dd.sector(1)[0] = 0x4C;
+    dd.addFile("BOOT.DAT", std::string_view("boot sectors of 128 bytes"));
+    diskwriter::writeFile((images / "shortboot.atr").string(), dd.atrShortBootSectors());
+    diskwriter::Disk hd(64, 512);
+    for (int n = 1; n <= hd.sectorCount(); ++n)
+        hd.sector(n)[511] = static_cast<std::uint8_t>(n);
+    diskwriter::writeFile((images / "sectors512.atr").string(), hd.atr());
 }
 
 void writeFiles(const fs::path& image, const fs::path& out) {
@@ -112,6 +127,7 @@ int main(int argc, char** argv) {
                 writeAtx(entry.path(), seeds / "atx");
             writeFiles(entry.path(), seeds / "files");
         }
+        writeLayoutSeeds(seeds / "images");
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << '\n';
         return 1;

@@ -6,6 +6,7 @@
 #include "core/replacing_file.h"
 #include "image/image.h"
 #include "core/strings.h"
+#include "image/image.h"
 #include "sector/sector_editor.h"
 #include "sector/sector_text.h"
 #include "sector/writeback.h"
@@ -69,6 +70,27 @@ template <typename Step> bool guarded(Context& ctx, Step step) {
         fail(ctx, IO_FEHLER(e.status()));
         return false;
     }
+}
+
+// A patch must lie inside the sector (else a usage error) and inside the bytes the image
+// stores for it: a double-density boot sector kept with 128 bytes cannot save the rest, and
+// a patch that would be dropped on saving is refused rather than reported as done.
+std::optional<int> checkPatches(Context& ctx, const std::vector<Patch>& patches, std::int32_t n) {
+    const Geometry& g = loadedImage(ctx.session).geometry();
+    const int stored = g.storedSize(n);
+    for (const Patch& patch : patches) {
+        const int end = patch.offset + static_cast<int>(patch.bytes.size());
+        if (end > g.sectorSize)
+            return usageError(ctx, "the bytes do not fit into the " + std::to_string(g.sectorSize) +
+                                       "-byte sector");
+        if (end > stored) {
+            fail(ctx, "sector " + std::to_string(n) + " is stored with " + std::to_string(stored) +
+                          " bytes in this image: bytes " + std::to_string(stored) + ".." +
+                          std::to_string(g.sectorSize - 1) + " cannot be saved; nothing written");
+            return exitFailure;
+        }
+    }
+    return std::nullopt;
 }
 
 int showChain(Context& ctx, const std::string& image, const std::string& file) {
@@ -162,11 +184,8 @@ int cmdSector(Context& ctx) {
             editor.gotoSector(static_cast<std::int32_t>(*number));
         }))
         return exitFailure;
-    const auto size = static_cast<int>(editor.bytes().size());
-    for (const Patch& patch : patches)
-        if (patch.offset + static_cast<int>(patch.bytes.size()) > size)
-            return usageError(ctx, "the bytes do not fit into the " + std::to_string(size) +
-                                       "-byte sector");
+    if (const auto refused = checkPatches(ctx, patches, static_cast<std::int32_t>(*number)))
+        return *refused;
     if (patches.empty()) {
         std::vector<std::string> lines = sectorLines(editor.bytes());
         for (const std::string& line : sectorStatusLines(editor.status(TX(E_STA, 4, s.SPX))))

@@ -232,11 +232,13 @@ const std::array<TextPair, 9> E_HINT{{
 }};
 
 // Sector editor: the overwrite question and the input box for a sector number.
-const std::array<TextPair, 3> E_MSG{{
+const std::array<TextPair, 4> E_MSG{{
     {"Sektor-Daten werden ueberschrieben !\r\n\r\nUeberschreiben ?",
      "Sector data will be overwritten !\r\n\r\nOverwrite ?"},       // 1
     {"Sektor eingeben", "Input sector"},                            // 2
     {"Bitte Sektor in HEX eingeben", "Please input sector in HEX"}, // 3
+    {"Geänderte Bytes sind noch nicht geschrieben !\r\n\r\nSektor schreiben ?",
+     "Changed bytes are not written yet !\r\n\r\nWrite sector ?"}, // 4
 }};
 
 // Sector editor: status labels.

@@ -32,7 +32,7 @@ extern const std::array<TextPair, 6> B_HINT;
 extern const std::array<TextPair, 8> B_STA;
 extern const std::array<TextPair, 19> E_MENU;
 extern const std::array<TextPair, 9> E_HINT;
-extern const std::array<TextPair, 3> E_MSG;
+extern const std::array<TextPair, 4> E_MSG;
 extern const std::array<TextPair, 4> E_STA;
 extern const std::array<TextPair, 10> S_LAB;
 extern const std::array<TextPair, 5> F_LAB;

@@ -1,8 +1,8 @@
 #include "sector/sector_editor.h"
 
+#include "core/text.h"
 #include "dos/dos2_filesystem.h"
 #include "image/image.h"
-#include "core/text.h"
 #include "sector/cells.h"
 
 #include <algorithm>
@@ -28,6 +28,8 @@ SectorEditor::SectorEditor(Session& session) : s(session) {}
 void SectorEditor::open() {
     mode_ = s.MODE == 1 ? EditorMode::File : EditorMode::Disk;
     speichern_ = false;
+    shown_ = 0; // nothing shown, nothing unwritten, should the start sector fail to read
+    held_.clear();
     F_LN = 0;
     fileFlags_ = 0;
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {
@@ -76,15 +78,21 @@ bool SectorEditor::setByte(int index, std::uint8_t B) {
     return true;
 }
 
+bool SectorEditor::unwritten() const {
+    const auto shown = bytes();
+    return !std::equal(shown.begin(), shown.end(), held_.begin(), held_.end());
+}
+
 void SectorEditor::write() {
-    if (options.LinkBytesRO)
+    if (options.LinkBytesRO && shown_ >= linkBytes)
         std::copy(SEK_LNK.begin(), SEK_LNK.end(), s.APUFFER.begin() + shown_ - linkBytes);
     WRITEATSEKTOR(s, s.SEK_NR);
     speichern_ = true;
+    held_.assign(bytes().begin(), bytes().end());
 }
 
 void SectorEditor::readAgain() {
-    shown_ = READATSEKTOR(s, s.SEK_NR);
+    readSector(s.SEK_NR);
 }
 
 void SectorEditor::restore() {
@@ -149,12 +157,23 @@ EditorStatus SectorEditor::status(std::string_view of) const {
 }
 
 // Reads before anything changes, so a sector the work file cannot provide leaves the
-// editor on the sector it showed.
+// editor on the sector it showed. A sector shorter than the three link bytes (an ATR
+// header may state any sector size) has no link.
 void SectorEditor::SEKTOREINLESEN(std::int32_t number) {
-    shown_ = READATSEKTOR(s, number);
+    readSector(number);
     s.SEK_NR = number;
     std::copy_n(s.APUFFER.begin(), BACKUP.size(), BACKUP.begin());
-    std::copy_n(s.APUFFER.begin() + shown_ - linkBytes, linkBytes, SEK_LNK.begin());
+    SEK_LNK = {};
+    if (shown_ >= linkBytes)
+        std::copy_n(s.APUFFER.begin() + shown_ - linkBytes, linkBytes, SEK_LNK.begin());
+}
+
+// A double-density boot sector that the image stores with 128 bytes is shown as the
+// 128-byte sector it is: a byte beyond those could be typed but never saved.
+void SectorEditor::readSector(std::int32_t number) {
+    READATSEKTOR(s, number);
+    shown_ = loadedImage(s).geometry().storedSize(number);
+    held_.assign(bytes().begin(), bytes().end());
 }
 
 // The walk follows the link as the sector was read; it stops at a link of 0 or beyond the

@@ -72,8 +72,11 @@ class SectorEditor {
     std::int32_t sector() const { return s.SEK_NR; }
     bool SPEICHERN() const { return speichern_; }
 
-    // The bytes of the sector shown (128 or 256), as edited so far.
+    // The bytes of the sector shown, as edited so far: the bytes the image stores for it
+    // (128 for a double-density boot sector kept short, else the sector size).
     std::span<const std::uint8_t> bytes() const;
+    // Bytes of the sector shown differ from what the image holds for it.
+    bool unwritten() const;
     // The link of the sector shown, as the buffer stands now (edits included).
     SectorLink link() const;
     // Position in the chain walk (0 = the file's first sector) and the file's length.
@@ -111,12 +114,15 @@ class SectorEditor {
 
   private:
     void SEKTOREINLESEN(std::int32_t number);
+    // Reads sector number into APUFFER and notes what the image holds for it.
+    void readSector(std::int32_t number);
     bool nextAllowed() const;
     LinkFormat linkFormat() const;
 
     Session& s;
     EditorMode mode_ = EditorMode::Disk;
-    int shown_ = 0; // bytes read for the sector shown (I_MAX of the editor)
+    int shown_ = 0;                  // bytes stored for the sector shown (I_MAX of the editor)
+    std::vector<std::uint8_t> held_; // the sector shown as the image holds it
     std::array<std::uint8_t, 256> BACKUP{};
     std::array<std::uint8_t, 3> SEK_LNK{};
     std::vector<std::int32_t> SEKTLISTE;

@@ -92,6 +92,22 @@ bool QtDialogs::question(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::Answer QtDialogs::questionWithCancel(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, TITLE, boxText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    makeRoomForTitle(box);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 QString QtDialogs::chooseDirectory(QWidget* parent, const QString& startDirectory) {
     QString chosen = QFileDialog::getExistingDirectory(parent, QString(), startDirectory,
                                                        QFileDialog::ShowDirsOnly | OWN_DIALOG);

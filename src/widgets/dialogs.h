@@ -24,6 +24,9 @@ class Dialogs {
     virtual void information(QWidget* parent, const QString& text) = 0;
     // A warning with the buttons Yes and No; true for Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
+    // A warning with the buttons Yes, No and Cancel; closing the box is Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer questionWithCancel(QWidget* parent, const QString& text) = 0;
 
     // The chosen directory without a trailing '/'; empty when cancelled.
     virtual QString chooseDirectory(QWidget* parent, const QString& startDirectory) = 0;
@@ -75,6 +78,7 @@ class QtDialogs : public Dialogs {
     void error(QWidget* parent, const QString& text) override;
     void information(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
+    Answer questionWithCancel(QWidget* parent, const QString& text) override;
     QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
     QString saveFile(QWidget* parent, const QString& startDirectory,
                      const QString& proposedName) override;

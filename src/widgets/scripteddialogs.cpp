@@ -29,6 +29,11 @@ bool ScriptedDialogs::question(QWidget* parent, const QString& text) {
     return !answers.isEmpty() && answers.dequeue();
 }
 
+Dialogs::Answer ScriptedDialogs::questionWithCancel(QWidget* parent, const QString& text) {
+    record(Kind::Question, parent, text);
+    return choices.isEmpty() ? Answer::Cancel : choices.dequeue();
+}
+
 QString ScriptedDialogs::chooseDirectory(QWidget*, const QString&) {
     return directories.isEmpty() ? QString() : directories.dequeue();
 }

@@ -1,5 +1,5 @@
 // Dialogs for tests: answers come from queues filled by the test, every box is recorded.
-// An empty queue answers No, or cancels a file dialog.
+// An empty queue answers No, or cancels a file dialog or a question with Cancel.
 #pragma once
 
 #include "widgets/dialogs.h"
@@ -25,8 +25,9 @@ class ScriptedDialogs : public Dialogs {
     };
 
     QQueue<bool> answers;        // for question()
+    QQueue<Answer> choices;      // for questionWithCancel(); an empty queue cancels
     QQueue<QString> directories; // for chooseDirectory(); "" cancels
-    QQueue<QString> saveFiles;   // for saveFile(), saveImageFile() and savePictureFile(); "" cancels
+    QQueue<QString> saveFiles; // for saveFile(), saveImageFile() and savePictureFile(); "" cancels
 
     QQueue<std::optional<QString>> inputs; // for inputBox(); nullopt cancels
     QQueue<QString> printFiles;            // for print(): a PDF file to print into; "" cancels
@@ -46,6 +47,7 @@ class ScriptedDialogs : public Dialogs {
     void error(QWidget* parent, const QString& text) override;
     void information(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
+    Answer questionWithCancel(QWidget* parent, const QString& text) override;
     QString chooseDirectory(QWidget* parent, const QString& startDirectory) override;
     QString saveFile(QWidget* parent, const QString& startDirectory,
                      const QString& proposedName) override;

@@ -1,8 +1,8 @@
 // plinth sector: a sector as the editor shows it, a file's chain, and patched copies of an
 // image that load again with nothing changed but the patched bytes.
 #include "cli/cli.h"
-#include "image/image.h"
 #include "diskwriter/diskwriter.h"
+#include "image/image.h"
 #include "run_plinth.h"
 #include "support/tempdir.h"
 
@@ -149,4 +149,126 @@ TEST_F(SectorCommand, RefusedImageAndFailedSaveExitOne) {
         runPlinth({"sector", image(), "1", "--set", "0=01", "-o", dir.file("no/such/out.atr")});
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(r.err.empty());
+}
+
+namespace {
+
+// Every sector starts with its number and ends with its high byte, so a byte patched in
+// the wrong place shows.
+Disk markedDisk(int sectors, int size) {
+    Disk disk(sectors, size);
+    for (int n = 1; n <= sectors; ++n) {
+        disk.sector(n)[0] = static_cast<std::uint8_t>(n);
+        disk.sector(n)[static_cast<std::size_t>(size - 1)] = static_cast<std::uint8_t>(n >> 8);
+    }
+    return disk;
+}
+
+struct LayoutCase {
+    const char* name;
+    const char* file;
+    Bytes bytes;
+    plinth::Geometry geometry;
+    std::int64_t dataOffset;
+    bool nameGivesContainer; // a copy under the same name gets the same container
+};
+
+const LayoutCase layouts[] = {
+    {"singleDensity", "sd.atr", markedDisk(720, 128).atr(), {720, 128, false}, 16, true},
+    {"enhancedDensity", "ed.atr", markedDisk(1040, 128).atr(), {1040, 128, false}, 16, true},
+    {"doubleDensityShortBoot",
+     "dd.atr",
+     markedDisk(720, 256).atrShortBootSectors(),
+     {720, 256, true},
+     16,
+     true},
+    {"doubleDensityFullBoot",
+     "ddfull.atr",
+     markedDisk(720, 256).atr(),
+     {720, 256, false},
+     16,
+     true},
+    {"sectorsOf512", "hd.atr", markedDisk(720, 512).atr(), {720, 512, false}, 16, true},
+    {"xfd", "sd.xfd", markedDisk(720, 128).xfd(), {720, 128, false}, 0, true},
+    {"atrUnderAnotherName", "disk.img", markedDisk(720, 128).atr(), {720, 128, false}, 16, false},
+};
+
+std::string hexByte(std::uint8_t b) {
+    static const char digits[] = "0123456789ABCDEF";
+    return {digits[b >> 4], digits[b & 0x0F]};
+}
+
+class SectorPatchLayout : public ::testing::TestWithParam<LayoutCase> {
+  protected:
+    std::string image() const { return dir.file(GetParam().file); }
+
+    // The targets a patched image may be saved to: the image itself, and a file of the same
+    // name elsewhere where the name alone gives the container.
+    std::vector<std::string> targets() const {
+        std::vector<std::string> t = {image()};
+        if (GetParam().nameGivesContainer) t.push_back(dir.file("copy/") + GetParam().file);
+        return t;
+    }
+
+    // Patches byte offset of sector n with value, saved to target from a fresh input.
+    Bytes patched(std::int32_t n, int offset, std::uint8_t value, const std::string& target) {
+        std::filesystem::remove(target);
+        diskwriter::writeFile(image(), GetParam().bytes);
+        const Result r = runPlinth({"sector", image(), std::to_string(n), "--set",
+                                    std::to_string(offset) + "=" + hexByte(value), "-o", target});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return readAll(target);
+    }
+
+    testsupport::TempDir dir;
+};
+
+} // namespace
+
+TEST_P(SectorPatchLayout, OwnValueKeepsTheFileAndAnotherChangesExactlyThatByte) {
+    const LayoutCase& c = GetParam();
+    std::filesystem::create_directory(dir.file("copy"));
+    const std::int32_t last = c.geometry.sectors;
+    const std::pair<std::int32_t, int> places[] = {
+        {2, 5}, {4, c.geometry.storedSize(4) - 1}, {last, c.geometry.storedSize(last) - 1}};
+    for (const std::string& target : targets()) {
+        for (const auto& [n, offset] : places) {
+            const auto at = static_cast<std::size_t>(c.dataOffset + c.geometry.offset(n) + offset);
+            const std::uint8_t own = c.bytes[at];
+            EXPECT_EQ(patched(n, offset, own, target), c.bytes)
+                << target << " sector " << n << " byte " << offset;
+            const Bytes other = patched(n, offset, static_cast<std::uint8_t>(own ^ 0xA5), target);
+            ASSERT_EQ(other.size(), c.bytes.size()) << target;
+            EXPECT_EQ(differences(c.bytes, other), std::vector<std::size_t>{at})
+                << target << " sector " << n << " byte " << offset;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SectorPatchLayout, ::testing::ValuesIn(layouts),
+                         [](const auto& info) { return info.param.name; });
+
+// Bytes 128..255 of a double-density boot sector kept with 128 bytes cannot be saved: such a
+// patch is refused before anything is written, where it once was dropped with exit 0.
+TEST(SectorPatch, BytesAShortBootSectorDoesNotStoreAreRefused) {
+    testsupport::TempDir dir;
+    const Bytes input = markedDisk(720, 256).atrShortBootSectors();
+    const std::string image = dir.file("dd.atr");
+    diskwriter::writeFile(image, input);
+    const std::string out = dir.file("out.atr");
+    for (const char* set : {"$80=AA", "127=AABB", "255=01"}) {
+        const Result r = runPlinth({"sector", image, "1", "--set", set, "-o", out});
+        EXPECT_EQ(r.code, 1) << set;
+        EXPECT_NE(r.err.find("stored with 128 bytes"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(out)) << set;
+        EXPECT_EQ(runPlinth({"sector", image, "3", "--set", set, "-o", image}).code, 1);
+    }
+    EXPECT_EQ(readAll(image), input);
+    EXPECT_EQ(runPlinth({"sector", image, "1", "--set", "256=01", "-o", out}).code, 2);
+
+    // The window's rows: a short boot sector shows its 128 bytes, sector 4 all 256.
+    const Result shown = runPlinth({"sector", image, "1"});
+    EXPECT_EQ(std::count(shown.out.begin(), shown.out.end(), '\n'), 8 + 3);
+    const Result whole = runPlinth({"sector", image, "4", "--set", "$80=AA", "-o", out});
+    EXPECT_EQ(whole.code, 0) << whole.err;
 }

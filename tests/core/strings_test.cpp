@@ -21,7 +21,7 @@ const TableCase TABLES[] = {
     {"H_LAB", H_LAB, 8, 8},     {"H_STA", H_STA, 10, 10},   {"T_MENU", T_MENU, 21, 21},
     {"T_HINT", T_HINT, 12, 12}, {"T_MSG", T_MSG, 15, 15},   {"B_MENU", B_MENU, 12, 12},
     {"B_HINT", B_HINT, 6, 6},   {"B_STA", B_STA, 8, 8},     {"E_MENU", E_MENU, 19, 19},
-    {"E_HINT", E_HINT, 9, 9},   {"E_MSG", E_MSG, 3, 3},     {"E_STA", E_STA, 4, 4},
+    {"E_HINT", E_HINT, 9, 9},   {"E_MSG", E_MSG, 4, 4},     {"E_STA", E_STA, 4, 4},
     {"S_LAB", S_LAB, 10, 10},   {"F_LAB", F_LAB, 5, 5},     {"M_LAB", M_LAB, 6, 6},
     {"ERRMSG", ERRMSG, 10, 3},  {"V_NOTE", V_NOTE, 4, 4},
 };

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "image/image.h"
 #include "sector/sector_editor.h"
 #include "support/loaded_disk.h"
@@ -323,4 +324,103 @@ TEST_F(MydosTest, LongLinksAreFollowedAsSixteenBits) {
     ASSERT_TRUE(editor.next());
     EXPECT_EQ(editor.sector(), 0x105);
     EXPECT_EQ(position(), "2 von 2");
+}
+
+TEST_F(EditorTest, UnwrittenFollowsEditsWritesAndReads) {
+    openDisk();
+    EXPECT_FALSE(editor.unwritten());
+    editor.EditFeldSetEditText(0, 0, "22");
+    EXPECT_TRUE(editor.unwritten());
+    editor.EditFeldSetEditText(0, 0, "11"); // typed back to what the image holds
+    EXPECT_FALSE(editor.unwritten());
+    editor.EditFeldSetEditText(0, 0, "22");
+    editor.write();
+    EXPECT_FALSE(editor.unwritten());
+    editor.restore(); // the old content, shown but not written
+    EXPECT_TRUE(editor.unwritten());
+    editor.readAgain();
+    EXPECT_FALSE(editor.unwritten());
+    editor.EditFeldSetEditText(0, 0, "33");
+    editor.increment(); // a sector shown anew has nothing unwritten
+    EXPECT_FALSE(editor.unwritten());
+}
+
+namespace {
+
+// A double-density disk whose file stores the boot sectors with 128 bytes each; every
+// sector's first byte is its number.
+class ShortBootTest : public ::testing::Test {
+  protected:
+    ShortBootTest() : editor(s) {
+        Disk disk = Disk::doubleDensity();
+        for (int n = 1; n <= 4; ++n)
+            disk.sector(n)[0] = static_cast<std::uint8_t>(n);
+        diskwriter::writeFile(dir.file("dd.atr"), disk.atrShortBootSectors());
+        s.pcDirectory = dir.path();
+        SEKFORMAT(s, "dd.atr");
+        LESEPCFILE(s, "dd.atr");
+        s.MODE = 0;
+        editor.open();
+    }
+
+    testsupport::TempDir dir;
+    Session s;
+    SectorEditor editor;
+};
+
+} // namespace
+
+// Bytes 128..255 of a short boot sector cannot be saved, so they are neither shown nor taken.
+TEST_F(ShortBootTest, BootSectorShowsAndTakesOnlyItsStoredBytes) {
+    for (const std::int32_t n : {1, 2, 3}) {
+        editor.gotoSector(n);
+        EXPECT_EQ(editor.bytes().size(), 128u) << n;
+        EXPECT_EQ(editor.cellText(0, 0), DEZTOHEX(static_cast<std::uint16_t>(n), 2));
+        EXPECT_TRUE(editor.cellEditable(15, 7));
+        EXPECT_FALSE(editor.cellEditable(0, 8));
+        EXPECT_FALSE(editor.cellEditable(17, 8));
+        EXPECT_EQ(editor.cellText(0, 8), "");
+        EXPECT_FALSE(editor.EditFeldSetEditText(0, 8, "AA"));
+        EXPECT_FALSE(editor.setByte(128, 0xAA));
+    }
+    editor.increment();
+    EXPECT_EQ(editor.sector(), 4);
+    EXPECT_EQ(editor.bytes().size(), 256u);
+    EXPECT_TRUE(editor.cellEditable(15, 15));
+}
+
+// The link bytes of a short boot sector are its own last three, not the padding after them.
+TEST_F(ShortBootTest, LinkBytesOfABootSectorAreItsLastThree) {
+    editor.options.LinkBytesRO = true;
+    editor.EditFeldSetEditText(13, 7, "AA"); // byte 125
+    editor.EditFeldSetEditText(0, 0, "BB");
+    editor.write();
+    READATSEKTOR(s, 1);
+    EXPECT_EQ(s.APUFFER[0], 0xBB);
+    EXPECT_EQ(s.APUFFER[125], 0x00);
+    EXPECT_FALSE(editor.unwritten());
+}
+
+// An ATR header may state any sector size; a sector shorter than the three link bytes has
+// none, and the editor neither reads nor keeps bytes before the sector for them.
+TEST(TinySectors, SectorShorterThanItsLinkBytesHasNoLink) {
+    testsupport::TempDir dir;
+    Disk disk = Disk::singleDensity();
+    disk.sector(1)[0] = 0x12;
+    disk.sector(1)[1] = 0x34;
+    diskwriter::writeFile(dir.file("tiny.atr"), disk.atr({}, 2));
+    Session s;
+    s.pcDirectory = dir.path();
+    ASSERT_EQ(SEKFORMAT(s, "tiny.atr"), FormatCheck::Accepted);
+    LESEPCFILE(s, "tiny.atr");
+    SectorEditor editor(s);
+    s.MODE = 0;
+    editor.open();
+    ASSERT_EQ(editor.bytes().size(), 2u);
+    EXPECT_EQ(editor.link().next, 0);
+    EXPECT_FALSE(editor.enabling().naechsterSektor);
+    editor.setByte(1, 0xAB);
+    editor.write(); // the link bytes are kept as read: there are none
+    EXPECT_EQ(workByte(s, 1, 0), 0x12);
+    EXPECT_EQ(workByte(s, 1, 1), 0xAB);
 }

@@ -67,7 +67,8 @@ void DialogsTest::titlesAreShownWhole_data() {
     QTest::newRow("error") << 1 << "Sektorwerk";
     QTest::newRow("information") << 2 << "Sektorwerk";
     QTest::newRow("question") << 3 << "Sektorwerk";
-    QTest::newRow("input box") << 4 << "Startadresse eingeben";
+    QTest::newRow("question with cancel") << 4 << "Sektorwerk";
+    QTest::newRow("input box") << 5 << "Startadresse eingeben";
 }
 
 // A short text makes a narrow box, too narrow for the title beside the title bar's
@@ -89,6 +90,10 @@ void DialogsTest::titlesAreShownWhole() {
             break;
         case 3:
             dialogs.question(nullptr, QStringLiteral("x"));
+            break;
+        case 4:
+            QCOMPARE(dialogs.questionWithCancel(nullptr, QStringLiteral("x")),
+                     Dialogs::Answer::Cancel); // closing the box
             break;
         default:
             dialogs.inputBox(nullptr, title, QStringLiteral("$"), QString());

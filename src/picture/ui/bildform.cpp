@@ -157,14 +157,16 @@ void TBildForm::showEvent(QShowEvent* event) {
 }
 
 void TBildForm::FormActivate() {
-    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget());
+    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget()->window());
     SPRACHEEINSTELLEN();
     setWindowTitle(fileName().toUpper());
     bitmap_ = newViewBitmap(s);
     Bild->setPicture(toImage(bitmap_));
     s.F_ABBR = false;
     FORMPAINT();
-    if (!Symbolleiste->isChecked()) Symbolleiste->trigger();
+    // The tool bar comes back; the height an earlier hiding left stays.
+    Symbolleiste->setChecked(true);
+    Iconleiste->setVisible(true);
     Palette1->setEnabled(s.TYP > 0);
 }
 

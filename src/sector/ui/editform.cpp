@@ -52,6 +52,10 @@ TEditForm::TEditForm(Session& session, Dialogs& messageDialogs, QWidget* parent)
     EditFeld->textEdited = [this](int column, int row, const QString& text) {
         EditFeldSetEditText(column, row, text);
     };
+    QList<QKeySequence> keys;
+    for (const QAction* action : findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) keys.append(action->shortcut());
+    EditFeld->setCommandKeys(keys);
 }
 
 void TEditForm::setSelectedImage(std::function<int()> selectedPcRow) {
@@ -180,15 +184,16 @@ void TEditForm::showEvent(QShowEvent* event) {
 }
 
 void TEditForm::FormActivate() {
-    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget());
+    if (parentWidget() != nullptr) placeBesideMainWindow(*this, *parentWidget()->window());
     SPRACHEEINSTELLEN();
     Label1->setText(QStringLiteral("File:"));
     Label7->setText(QStringLiteral("File-ID:"));
     Label2->setText(text(E_STA, 1, s));
     Label3->setText(text(E_STA, 2, s));
     Label6->setText(text(E_STA, 3, s));
+    // The tool bar comes back; the height an earlier hiding left stays.
     Symbolleiste->setChecked(true);
-    SymbolleisteClick();
+    Iconleiste->setVisible(true);
     setWindowTitle(imageName().toUpper());
     setWindowState(Qt::WindowNoState);
     if (!guarded([this] { editor_.open(); })) {
@@ -238,18 +243,38 @@ void TEditForm::showEnabling() {
 }
 
 void TEditForm::done(int result) {
-    if (isVisible() && editor_.SPEICHERN()) offerSave();
+    if (isVisible() && !FormCloseQuery()) return;
     EditFeld->clearCells();
     QDialog::done(result);
 }
 
+// Bytes changed but not written are written or dropped as the user says; Cancel keeps the
+// window open. After a write the image is offered for saving; a save that fails keeps the
+// window open too, with everything as it was, so the user can save elsewhere.
+bool TEditForm::FormCloseQuery() {
+    if (editor_.unwritten()) {
+        switch (dialogs.questionWithCancel(this, text(E_MSG, 4, s))) {
+        case Dialogs::Answer::Cancel:
+            return false;
+        case Dialogs::Answer::Yes:
+            if (!guarded([this] { editor_.write(); })) return false;
+            break;
+        case Dialogs::Answer::No:
+            break;
+        }
+    }
+    return !editor_.SPEICHERN() || offerSave();
+}
+
 // An ATX image is never written: the dialog proposes an ATR beside it.
-void TEditForm::offerSave() {
+bool TEditForm::offerSave() {
     const QString proposal = fromPath(savedImageName(toPath(imageName())));
     const QString target = dialogs.saveImageFile(this, fromPath(s.pcDirectory), proposal);
-    if (target.isEmpty()) return;
+    if (target.isEmpty()) return true;
     const int status = COPYDISKFILE(s, toPath(target));
-    if (status != io::Ok) dialogs.error(this, fromBytes(IO_FEHLER(status)));
+    if (status == io::Ok) return true;
+    dialogs.error(this, fromBytes(IO_FEHLER(status)));
+    return false;
 }
 
 QString TEditForm::imageName() const {

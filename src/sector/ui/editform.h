@@ -1,7 +1,7 @@
 // The sector editor EditForm: one sector of the loaded image as hex bytes and characters,
 // edited in the grid, written into the work file, restored, and walked physically (disk
-// mode, MODE 0) or along one file's sector chain (file mode, MODE 1). Closing after a
-// write offers to save the work file as an image file.
+// mode, MODE 0) or along one file's sector chain (file mode, MODE 1). Closing asks about
+// bytes changed but not written, and after a write offers to save the image to a file.
 //
 // The main window sets MODE and SEK_NR (and I_AKT for a file) and opens the window; every
 // opening runs the opening steps once, in FormActivate. The window's own boxes (the write
@@ -77,7 +77,8 @@ class TEditForm : public QDialog {
         *Rueckfrage, *LinkBytesRO, *ASCIIEdit, *Inhalt;
 
   public slots:
-    // FormClose: the save offer after a write, then the grid emptied.
+    // FormClose: the question about unwritten bytes and the save offer after a write, then
+    // the grid emptied; the window stays open when the user cancels or the save fails.
     void done(int result) override;
 
   protected:
@@ -93,7 +94,10 @@ class TEditForm : public QDialog {
     // Runs a step that reads or writes the work file; an I/O error is shown, and the step
     // leaves the editor as it was.
     bool guarded(const std::function<void()>& step);
-    void offerSave();
+    // Whether the window may close; asks and saves as needed.
+    bool FormCloseQuery();
+    // The save dialog and the save; false only when saving failed.
+    bool offerSave();
     QString imageName() const;
 
     Session& s;

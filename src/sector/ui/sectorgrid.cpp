@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -34,6 +35,40 @@ QFont gridFont() {
     return font;
 }
 
+const QColor ABSENT(0xE8, 0xE8, 0xE8);
+
+// A line edit that leaves the window's command keys to the commands: it declines them as
+// shortcut overrides, and drops them as key presses when their command is disabled, so
+// Ctrl+V never pastes into the cell instead.
+class CellEditor : public QLineEdit {
+  public:
+    CellEditor(const SectorGrid& grid, QWidget* parent) : QLineEdit(parent), grid_(grid) {}
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && isCommand(*event)) {
+            event->ignore();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (isCommand(*event))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+
+  private:
+    bool isCommand(QEvent& event) const {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        return grid_.isCommandKey(QKeySequence(key.keyCombination()));
+    }
+
+    const SectorGrid& grid_;
+};
+
 } // namespace
 
 // The cell editor: a plain line edit that reports every change of its text at once.
@@ -43,7 +78,7 @@ class SectorCellDelegate : public QStyledItemDelegate {
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
+        auto* editor = new CellEditor(*grid_, parent);
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignCenter);
         editor->setFont(grid_->font());
@@ -98,6 +133,7 @@ void SectorGrid::setCell(int column, int row, const QString& text, bool editable
     cell->setText(text);
     cell->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                             : Qt::ItemIsEnabled);
+    cell->setBackground(editable ? QBrush() : QBrush(ABSENT));
 }
 
 void SectorGrid::setEditorText(int column, int row, const QString& text) {

@@ -4,6 +4,8 @@
 // moment its two hex digits are there; the form decides, the grid only shows.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -21,7 +23,14 @@ class SectorGrid : public QTableWidget {
     // Called with the column, the row and the text whenever the text being edited changes.
     std::function<void(int, int, const QString&)> textEdited;
 
-    // Sets a cell's text and whether it takes input.
+    // The shortcuts of the window's commands: a cell's editor leaves them to the commands
+    // (Ctrl+Z restores the sector, Ctrl+V goes back along the chain) instead of taking them
+    // as its own undo and paste.
+    void setCommandKeys(QList<QKeySequence> keys) { commandKeys_ = std::move(keys); }
+    bool isCommandKey(const QKeySequence& key) const { return commandKeys_.contains(key); }
+
+    // Sets a cell's text and whether it takes input; a cell that takes none holds no byte
+    // of the sector and is shown greyed.
     void setCell(int column, int row, const QString& text, bool editable);
     // Rewrites the text of the editor open on the cell, if one is.
     void setEditorText(int column, int row, const QString& text);
@@ -37,6 +46,7 @@ class SectorGrid : public QTableWidget {
 
   private:
     friend class SectorCellDelegate;
+    QList<QKeySequence> commandKeys_;
     QPointer<QLineEdit> editor_;
     int editorColumn_ = -1;
     int editorRow_ = -1;

@@ -192,6 +192,13 @@ class THauptForm : public QMainWindow {
     void showSectorLength();
     void showImageStatus();
     bool acceptImage(const std::string& name);
+    // The image name of the PC list is the one loaded, and it holds written, unsaved sectors.
+    bool holdsUnsavedSectors(const std::string& name) const;
+    // The image name is in s.image: kept when it holds unsaved sectors, else checked and
+    // loaded (with the error boxes); false when it is not.
+    bool takeImage(const std::string& name);
+    // LESEPCFILE with its error box; true when the image is loaded.
+    bool loadImage(const std::string& name);
     bool enterDirectory(const std::string& workDir);
     void quitAfterSavingConfig();
 
@@ -207,6 +214,7 @@ class THauptForm : public QMainWindow {
     QString startDirectory_;
     QString startImage_;
     bool activated_ = false;
+    std::string loadedImagePath_; // the file s.image was loaded from
     QtTranslation qtTexts_;
 };
 

@@ -113,12 +113,7 @@ void THauptForm::MenuItemDiskEditClick() {
         AtariList->setFocus();
     } else if (s.PAKTIV) {
         const PFILES* entry = pcEntry(s, PcList->selectedRow());
-        if (entry && acceptImage(entry->NAME)) {
-            LESEPCFILE(s, entry->NAME);
-            if (s.IOSTA > 0) {
-                dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
-                return;
-            }
+        if (entry && takeImage(entry->NAME)) {
             s.SEK_NR = 1;
             s.MODE = 0;
             NEWCHILD1();

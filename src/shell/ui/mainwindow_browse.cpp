@@ -137,7 +137,7 @@ void THauptForm::PcListClick() {
     const PFILES& entry = *selected;
     if (isDirectoryEntry(entry)) {
         noImageLoaded();
-    } else if (acceptImage(entry.NAME)) {
+    } else if (holdsUnsavedSectors(entry.NAME) || acceptImage(entry.NAME)) {
         LADEIMAGE();
         PcList->setFocus();
     } else {
@@ -222,14 +222,9 @@ void THauptForm::LADEIMAGE() {
         return;
     }
     LabelPcFile->setText(fromPath(entry.NAME));
-    if (!acceptImage(entry.NAME)) {
+    if (!takeImage(entry.NAME)) {
         showSectorLength();
         PcList->setFocus();
-        return;
-    }
-    LESEPCFILE(s, entry.NAME);
-    if (s.IOSTA > 0) {
-        dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
         return;
     }
     showSectorLength();
@@ -263,6 +258,26 @@ void THauptForm::LADEIMAGE() {
     LabelAtariFile->setText(fromBytes(ENTFLEER(first.NAME)));
     showFileType(entryType(s, first));
     AtariList->setFocus();
+}
+
+// Reading the file again would drop the sectors the editor wrote and the user has not
+// saved: the image in memory is kept and listed instead.
+bool THauptForm::holdsUnsavedSectors(const std::string& name) const {
+    return s.image && s.image->modified() && loadedImagePath_ == s.pcDirectory + "/" + name;
+}
+
+bool THauptForm::takeImage(const std::string& name) {
+    return holdsUnsavedSectors(name) || (acceptImage(name) && loadImage(name));
+}
+
+bool THauptForm::loadImage(const std::string& name) {
+    LESEPCFILE(s, name);
+    if (s.IOSTA > 0) {
+        dialogs.error(this, fromBytes(IO_FEHLER(s.IOSTA)));
+        return false;
+    }
+    loadedImagePath_ = s.pcDirectory + "/" + name;
+    return true;
 }
 
 // An emptied Atari list has no selected entry: its labels and the file actions go with it.

@@ -72,6 +72,7 @@ class BildFormTest : public QObject {
     void printingIntoTheFrame();
     void copyPutsTheBitmapOnTheClipboard();
     void toolBarToggleChangesTheHeight();
+    void opensBesideTheMainWindowEveryTime();
     void unknownKoalaPackingShowsTheError();
     void germanTexts();
 
@@ -294,6 +295,25 @@ void BildFormTest::toolBarToggleChangesTheHeight() {
     form->show();
     QVERIFY2(form->Symbolleiste->isChecked(), "every opening shows the tool bar again");
     QVERIFY(form->Iconleiste->isVisible());
+    QCOMPARE(form->height(), height - 38); // and keeps the height the hiding left
+}
+
+void BildFormTest::opensBesideTheMainWindowEveryTime() {
+    QWidget mainWindow;
+    mainWindow.resize(400, 300);
+    mainWindow.show();
+    s = std::make_unique<Session>(sessionWith(Bytes(10, 0), "X       .PIC", 1, 0));
+    form = std::make_unique<TBildForm>(*s, *dialogs, &mainWindow);
+    form->resize(300, 200);
+    for (const QPoint at : {QPoint(100, 120), QPoint(160, 60)}) {
+        mainWindow.move(at);
+        form->show();
+        QCOMPARE(form->frameGeometry().topLeft(),
+                 mainWindow.frameGeometry().topLeft() + QPoint(50, 20));
+        form->move(400, 300); // where the user left it
+        form->close();
+    }
+    form.reset();
 }
 
 void BildFormTest::unknownKoalaPackingShowsTheError() {

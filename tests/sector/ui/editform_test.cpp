@@ -14,6 +14,8 @@
 #include "widgets/scripteddialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,7 +25,10 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace plinth;
 
@@ -87,6 +92,14 @@ class EditFormTest : public QObject {
     void unreadableStartSectorIsReportedAndCloses();
     void englishTexts();
     void toolBarToggle();
+    void opensBesideTheMainWindowEveryTime();
+    void pictureRoundTripKeepsAWrittenSector();
+    void closingAsksAboutUnwrittenBytes_data();
+    void closingAsksAboutUnwrittenBytes();
+    void failedSaveKeepsTheWindowAndTheChanges_data();
+    void failedSaveKeepsTheWindowAndTheChanges();
+    void shortBootSectorShowsItsMissingHalfAbsent();
+    void commandKeysWinOverAnOpenCellEditor();
 
   private:
     bool openDiskMode();
@@ -408,7 +421,9 @@ void EditFormTest::noSaveOfferWithoutAWrite() {
     QVERIFY(openDiskMode());
     form()->EditFeldSetEditText(0, 0, QStringLiteral("77"));
     dialogs->saveFiles.enqueue(home->path() + QStringLiteral("/images/never.atr"));
+    dialogs->choices.enqueue(Dialogs::Answer::No);
     form()->SchliessenClick();
+    QVERIFY(!form()->isVisible());
     QCOMPARE(dialogs->saveFiles.size(), 1);
     QVERIFY(!QFile::exists(home->path() + QStringLiteral("/images/never.atr")));
 }
@@ -422,6 +437,7 @@ void EditFormTest::failedSaveIsReportedAndKeepsTheTarget() {
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown.first().kind, ScriptedDialogs::Kind::Error);
     QVERIFY(!QDir(home->path() + QStringLiteral("/no")).exists());
+    QVERIFY(form()->isVisible());
 }
 
 void EditFormTest::atxIsSavedAsAnAtrBesideItNeverOverItself() {
@@ -488,6 +504,11 @@ void EditFormTest::optionsKeepTheirMarks() {
 }
 
 void EditFormTest::unreadableStartSectorIsReportedAndCloses() {
+    // An earlier opening, then a view that reads a file into the buffer: closing after the
+    // failed start asks nothing about bytes the editor no longer shows.
+    QVERIFY(openFileMode("THREE.DAT"));
+    form()->SchliessenClick();
+    std::fill(s->APUFFER.begin(), s->APUFFER.end(), 0xEE);
     QVERIFY(openFileMode("BAD.DAT") || form()->isVisible());
     QCOMPARE(dialogs->texts(), QStringList{QStringLiteral("File not readable")});
     QVERIFY(QTest::qWaitFor([this] { return !form()->isVisible(); }));
@@ -513,10 +534,187 @@ void EditFormTest::toolBarToggle() {
     QVERIFY(!form()->Iconleiste->isHidden());
     QCOMPARE(form()->height(), height);
     form()->Symbolleiste->trigger();
+    const int shortened = form()->height();
     form()->SchliessenClick();
     QVERIFY(openDiskMode()); // every opening shows the tool bar again
     QVERIFY(form()->Symbolleiste->isChecked());
     QVERIFY(!form()->Iconleiste->isHidden());
+    QCOMPARE(form()->height(), shortened); // and keeps the height the hiding left
+}
+
+void EditFormTest::opensBesideTheMainWindowEveryTime() {
+    THauptForm* w = &windows->HauptForm();
+    form()->resize(300, 200);
+    for (const QPoint at : {QPoint(20, 40), QPoint(60, 10)}) {
+        w->move(at);
+        QVERIFY(openDiskMode());
+        QCOMPARE(form()->frameGeometry().topLeft(), w->frameGeometry().topLeft() + QPoint(50, 20));
+        form()->move(400, 300); // where the user left it
+        form()->SchliessenClick();
+    }
+}
+
+// Renaming THREE.DAT in the directory sector, declining the save, then looking at a picture:
+// the image was once read again from its file and the rename was gone.
+void EditFormTest::pictureRoundTripKeepsAWrittenSector() {
+    THauptForm* w = &windows->HauptForm();
+    QVERIFY(openDiskMode());
+    form()->Rueckfrage->setChecked(false);
+    dialogs->inputs.enqueue(QStringLiteral("169"));
+    form()->GotoSektor->trigger();
+    form()->EditFeldSetEditText(5, 0, QStringLiteral("5A")); // 'T' of THREE becomes 'Z'
+    form()->Sektorschreiben->trigger();
+    form()->SchliessenClick(); // the save dialog is cancelled
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(workByte(0x169, 5), int('Z'));
+
+    w->AtariList->setCurrentRow(0);
+    w->AtariListEnter();
+    w->MenuItemBildClick(); // the graphics-mode dialog and the picture window open and close
+    QCOMPARE(workByte(0x169, 5), int('Z'));
+    QVERIFY(s->image->modified());
+    QVERIFY(w->AtariList->item(0)->text().startsWith(QStringLiteral("ZHREE")));
+
+    // Clicking the image's line, and the disk editor opened from it, keep it too.
+    w->PcListClick();
+    w->PcListEnter();
+    w->MenuItemDiskEdit->trigger();
+    QVERIFY(form()->isVisible());
+    dialogs->inputs.enqueue(QStringLiteral("169"));
+    form()->GotoSektor->trigger();
+    QCOMPARE(cell(5, 0), QStringLiteral("5A"));
+    form()->SchliessenClick();
+    QCOMPARE(QFileInfo(imagePath()).size(), 92176);
+    QCOMPARE(imageByte(imagePath(), 0x169, 5), int('T')); // nothing saved unasked
+}
+
+void EditFormTest::closingAsksAboutUnwrittenBytes_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<bool>("saveOffered");
+    QTest::newRow("cancel") << int(Dialogs::Answer::Cancel) << true << int(BOOT_MARK) << false;
+    QTest::newRow("no") << int(Dialogs::Answer::No) << false << int(BOOT_MARK) << false;
+    QTest::newRow("yes") << int(Dialogs::Answer::Yes) << false << 0x77 << true;
+}
+
+void EditFormTest::closingAsksAboutUnwrittenBytes() {
+    QFETCH(int, answer);
+    QFETCH(bool, open);
+    QFETCH(int, written);
+    QFETCH(bool, saveOffered);
+    QVERIFY(openDiskMode());
+    form()->EditFeldSetEditText(0, 0, QStringLiteral("77"));
+    dialogs->choices.enqueue(Dialogs::Answer(answer));
+    form()->SchliessenClick();
+    QCOMPARE(dialogs->texts(), QStringList{tx(E_MSG, 4)});
+    QCOMPARE(form()->isVisible(), open);
+    QCOMPARE(workByte(1, 0), written);
+    QCOMPARE(!dialogs->lastSaveProposal.isEmpty(), saveOffered);
+    if (open) {
+        QCOMPARE(cell(0, 0), QStringLiteral("77")); // the edit is still there
+        form()->Wiederherstellen->trigger();
+        form()->SchliessenClick(); // nothing left to ask about
+        QVERIFY(!form()->isVisible());
+        QCOMPARE(dialogs->shown.size(), 1);
+    }
+}
+
+void EditFormTest::failedSaveKeepsTheWindowAndTheChanges_data() {
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("full disk") << true;
+}
+
+// A failed save leaves the window open with the written sectors and the edits as they were,
+// so the user can save elsewhere; the target is not touched.
+void EditFormTest::failedSaveKeepsTheWindowAndTheChanges() {
+    QFETCH(bool, diskFull);
+    QVERIFY(openDiskMode());
+    form()->Rueckfrage->setChecked(false);
+    form()->EditFeldSetEditText(0, 0, QStringLiteral("66"));
+    form()->Sektorschreiben->trigger();
+    form()->EditFeldSetEditText(1, 0, QStringLiteral("44")); // not written
+    const QString target =
+        diskFull ? imagePath() : home->path() + QStringLiteral("/no/such/folder/disk.atr");
+    dialogs->saveFiles.enqueue(target);
+    dialogs->choices.enqueue(Dialogs::Answer::No);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (diskFull) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    form()->SchliessenClick();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QVERIFY(form()->isVisible());
+    QCOMPARE(dialogs->shown.last().kind, ScriptedDialogs::Kind::Error);
+    QCOMPARE(cell(0, 0), QStringLiteral("66"));
+    QCOMPARE(cell(1, 0), QStringLiteral("44"));
+    QVERIFY(s->image->modified());
+    QCOMPARE(imageByte(imagePath(), 1, 0), int(BOOT_MARK));
+    QCOMPARE(QDir(home->path() + QStringLiteral("/images")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("disk.atr")});
+
+    const QString elsewhere = home->path() + QStringLiteral("/images/rescued.atr");
+    dialogs->saveFiles.enqueue(elsewhere);
+    dialogs->choices.enqueue(Dialogs::Answer::Yes);
+    form()->SchliessenClick();
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(imageByte(elsewhere, 1, 0), 0x66);
+    QCOMPARE(imageByte(elsewhere, 1, 1), 0x44);
+}
+
+void EditFormTest::shortBootSectorShowsItsMissingHalfAbsent() {
+    diskwriter::Disk disk = diskwriter::Disk::doubleDensity();
+    disk.sector(1)[0] = BOOT_MARK;
+    diskwriter::writeFile(imagePath().toStdString(), disk.atrShortBootSectors());
+    THauptForm* w = &windows->HauptForm();
+    w->PcListDblClick();
+    QVERIFY(openDiskMode());
+    QCOMPARE(cell(0, 0), QStringLiteral("11"));
+    QVERIFY(form()->EditFeld->item(7, 15)->flags() & Qt::ItemIsEditable);
+    for (const int column : {0, 15, 17, 32}) {
+        QVERIFY(!(form()->EditFeld->item(8, column)->flags() & Qt::ItemIsEditable));
+        QCOMPARE(cell(column, 8), QString());
+    }
+    QVERIFY(form()->EditFeld->item(8, 0)->background() !=
+            form()->EditFeld->item(7, 0)->background());
+    form()->InkrementSektor->trigger();
+    form()->InkrementSektor->trigger();
+    form()->InkrementSektor->trigger(); // sector 4 is whole
+    QVERIFY(form()->EditFeld->item(15, 15)->flags() & Qt::ItemIsEditable);
+    QCOMPARE(cell(0, 15), QStringLiteral("00"));
+}
+
+// A cell's editor would take Ctrl+Z as its undo and Ctrl+V as paste; the menu gives them to
+// Restore and to the previous sector of the chain.
+void EditFormTest::commandKeysWinOverAnOpenCellEditor() {
+    QVERIFY(openFileMode("THREE.DAT"));
+    form()->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == form(); }));
+    form()->naechsterSektor->trigger();
+    QCOMPARE(form()->F_Sek->text(), QStringLiteral("2 von 3"));
+    const QString before = cell(2, 1);
+    SectorGrid* grid = form()->EditFeld;
+    grid->setCurrentCell(1, 2); // row, column: the cell of byte 18
+    QLineEdit* editor = grid->openEditor();
+    QVERIFY(editor != nullptr);
+    QTest::keyClicks(editor, QStringLiteral("AB"));
+    QCOMPARE(cell(2, 1), QStringLiteral("AB"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cell(2, 1), before);
+    QVERIFY(!form()->model().unwritten());
+
+    QApplication::clipboard()->setText(QStringLiteral("FF"));
+    grid->setCurrentCell(3, 4);
+    editor = grid->openEditor();
+    QVERIFY(editor != nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form()->F_Sek->text(), QStringLiteral("1 von 3"));
+    QVERIFY(!form()->model().unwritten());
+    QVERIFY(cell(4, 3) != QStringLiteral("FF"));
 }
 
 QTEST_MAIN(EditFormTest)
