@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev libpng-dev hyperfine cc65 xxd
+    libcli11-dev nlohmann-json3-dev libpng-dev libssl-dev hyperfine cc65 xxd
     fonts-dejavu-core xdg-utils
     librsvg2-bin desktop-file-utils shared-mime-info mandoc poppler-utils
     ccache clang libfuzzer-14-dev

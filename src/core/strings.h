@@ -38,6 +38,8 @@ extern const std::array<TextPair, 10> S_LAB;
 extern const std::array<TextPair, 5> F_LAB;
 extern const std::array<TextPair, 6> M_LAB;
 extern const std::array<TextPair, 10> ERRMSG;
+// The disk check: the main window's menu item, the text window's caption.
+extern const std::array<TextPair, 2> D_CHECK;
 
 // The language choice items of the settings dialog: "Deutsch", "English".
 extern const std::array<std::string_view, 2> SPRACHLISTE;

@@ -137,4 +137,9 @@ bool isAtrName(const std::string& NAME) {
     return asciiUpper(std::filesystem::path(NAME).extension().string()) == ".ATR";
 }
 
+bool isImageName(const std::string& path) {
+    const std::string extension = asciiUpper(std::filesystem::path(path).extension().string());
+    return extension == ".ATR" || extension == ".XFD";
+}
+
 } // namespace plinth

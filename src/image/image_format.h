@@ -54,4 +54,7 @@ AtrHeader atrHeader(std::int64_t dataBytes, std::int32_t SEK_LN);
 // True when the name's extension is ".atr" in any case: such a file gets an ATR header.
 bool isAtrName(const std::string& NAME);
 
+// True when the name's extension is one of a disk image's, in any case: ".atr", ".xfd".
+bool isImageName(const std::string& path);
+
 } // namespace plinth

@@ -1,8 +1,8 @@
 #include "sector/sector_editor.h"
 
+#include "core/text.h"
 #include "dos/dos2_filesystem.h"
 #include "image/image.h"
-#include "core/text.h"
 #include "sector/cells.h"
 
 #include <algorithm>
@@ -28,6 +28,7 @@ SectorEditor::SectorEditor(Session& session) : s(session) {}
 void SectorEditor::open() {
     mode_ = s.MODE == 1 ? EditorMode::File : EditorMode::Disk;
     speichern_ = false;
+    map_.reset();
     F_LN = 0;
     fileFlags_ = 0;
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {
@@ -81,6 +82,7 @@ void SectorEditor::write() {
         std::copy(SEK_LNK.begin(), SEK_LNK.end(), s.APUFFER.begin() + shown_ - linkBytes);
     WRITEATSEKTOR(s, s.SEK_NR);
     speichern_ = true;
+    map_.reset();
 }
 
 void SectorEditor::readAgain() {
@@ -135,7 +137,7 @@ NavigationEnabling SectorEditor::enabling() const {
 }
 
 EditorStatus SectorEditor::status(std::string_view of) const {
-    EditorStatus st{notShown, notShown, notShown, notShown, notShown};
+    EditorStatus st{notShown, notShown, notShown, notShown, notShown, notShown};
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE)
         st.F_Name = ENTFLEER(s.ALISTE[static_cast<std::size_t>(s.I_AKT)].NAME);
     st.D_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(s.SEK_NR), 4);
@@ -145,6 +147,8 @@ EditorStatus SectorEditor::status(std::string_view of) const {
     const SectorLink l = link();
     st.N_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.next), 4);
     if (l.fileNumber >= 0) st.Dir_Nr = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.fileNumber), 2);
+    if (!map_) map_ = SectorMap::of(loadedImage(s));
+    st.use = map_->describe(s.SEK_NR, of);
     return st;
 }
 

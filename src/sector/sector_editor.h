@@ -9,6 +9,7 @@
 
 #include "core/session.h"
 #include "dos/sector_link.h"
+#include "dos/sector_map.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct EditorStatus {
     std::string F_Sek;  // position in the file, "3 von 12"
     std::string D_Sek;  // the sector, "$XXXX"
     std::string N_Sek;  // next sector from the link, "$XXXX"
+    std::string use;    // what the sector is on the disk: "file DOS.SYS 3 of 39", "free", ...
 };
 
 // The chain walk keeps at most this many sectors, so a looping chain cannot run away.
@@ -124,6 +126,7 @@ class SectorEditor {
     std::int32_t F_LN = 0;
     std::uint8_t fileFlags_ = 0;
     bool speichern_ = false;
+    mutable std::optional<SectorMap> map_; // of the disk as it stands; made again after a write
 };
 
 } // namespace plinth

@@ -2,9 +2,9 @@
 // and the start and end of the run.
 #include "shell/ui/mainwindow.h"
 
-#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
+#include "image/image.h"
 #include "picture/colors.h"
 #include "shell/browsing.h"
 #include "shell/config.h"
@@ -117,6 +117,8 @@ void THauptForm::createActions() {
     menuOnly(MenuItemVoreinstellung, QKeySequence(), &THauptForm::MenuItemVoreinstellungClick);
     menuOnly(MenuItemHelp, QKeySequence(Qt::Key_F1), &THauptForm::MenuItemHelpClick);
     menuOnly(MenuItemInfo, QKeySequence(), &THauptForm::MenuItemInfoClick);
+    menuOnly(MenuItemDiskCheck, QKeySequence(), &THauptForm::MenuItemDiskCheckClick);
+    connect(MenuItemVerzeichnis, &QAction::enabledChanged, MenuItemDiskCheck, &QAction::setEnabled);
     MenuItemSymbolleiste->setCheckable(true);
 }
 
@@ -135,7 +137,7 @@ void THauptForm::createMenu() {
     MenuItemBearbeiten->addSeparator();
     MenuItemBearbeiten->addAction(MenuItemFileCopy);
     MenuItemBearbeiten->addSeparator();
-    MenuItemBearbeiten->addActions({MenuItemVerzeichnis, MenuItemDiskEdit});
+    MenuItemBearbeiten->addActions({MenuItemVerzeichnis, MenuItemDiskEdit, MenuItemDiskCheck});
     MenuItemOption = bar->addMenu(QString());
     MenuItemOption->addActions({MenuItemPalette, MenuItemVoreinstellung});
     MenuItemHilfe = bar->addMenu(QString());
@@ -355,6 +357,7 @@ void THauptForm::MenuItemSymbolleisteClick() {
 void THauptForm::SPRACHEEINSTELLEN() {
     qtTexts_.use(s.SPX);
     setMenuCaptions();
+    MenuItemDiskCheck->setText(text(D_CHECK, 1, s));
     setHints();
     setLabels();
 }
