@@ -1,6 +1,9 @@
 #include "cli/file_digest.h"
 
-#include <openssl/evp.h>
+// The plain SHA-256 functions (API of OpenSSL 1.1.1) link alone into the static plinth;
+// the EVP interface brings the provider loader, and with it dlopen and the resolver.
+#define OPENSSL_API_COMPAT 10101
+#include <openssl/sha.h>
 
 #include <array>
 #include <cerrno>
@@ -15,18 +18,14 @@ namespace {
 
 constexpr std::size_t pieceSize = 256 * 1024;
 
-struct ContextFree {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-
 struct FdClose {
     void operator()(const int* fd) const { close(*fd); }
 };
 
-std::string hex(const unsigned char* bytes, unsigned int count) {
+std::string hex(const unsigned char* bytes, std::size_t count) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;
-    for (unsigned int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         out += digits[bytes[i] >> 4];
         out += digits[bytes[i] & 0x0F];
     }
@@ -41,9 +40,8 @@ std::optional<FileDigest> digestFile(const std::string& path) {
     const std::unique_ptr<const int, FdClose> closer(&fd);
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        return std::nullopt;
+    SHA256_CTX context;
+    if (SHA256_Init(&context) != 1) return std::nullopt;
     thread_local std::unique_ptr<std::array<unsigned char, pieceSize>> piece;
     if (!piece) piece = std::make_unique<std::array<unsigned char, pieceSize>>();
     FileDigest digest;
@@ -53,13 +51,12 @@ std::optional<FileDigest> digestFile(const std::string& path) {
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         digest.length += got;
-        if (EVP_DigestUpdate(context.get(), piece->data(), static_cast<std::size_t>(got)) != 1)
+        if (SHA256_Update(&context, piece->data(), static_cast<std::size_t>(got)) != 1)
             return std::nullopt;
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> value{};
-    unsigned int size = 0;
-    if (EVP_DigestFinal_ex(context.get(), value.data(), &size) != 1) return std::nullopt;
-    digest.sha256 = hex(value.data(), size);
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> value{};
+    if (SHA256_Final(value.data(), &context) != 1) return std::nullopt;
+    digest.sha256 = hex(value.data(), value.size());
     return digest;
 }
 

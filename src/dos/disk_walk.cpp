@@ -12,6 +12,7 @@ namespace plinth {
 namespace {
 
 constexpr std::uint8_t FLAG_OPEN_FOR_OUTPUT = 0x01;
+constexpr std::uint8_t FLAG_DELETED = 0x80;
 constexpr int fileNumbers = 64; // six bits of a link
 
 // The entry's name as the command line takes it: blanks removed, "NAME.EXT", a
@@ -114,14 +115,14 @@ class Walk {
         }
     }
 
+    // The entries are taken first: a sector read along a chain may take the place of the
+    // directory sector that an in-place image handed out.
     void readLevel(const Level& level, std::vector<Level>& below) {
         if (!onDisk(level.first)) return; // reported with the entry that names it
+        std::vector<DirectoryEntry> entries;
         try {
             fs_.forEachEntry(level.first, level.count, [&](const DirectoryEntry& e) {
-                if (e.flag == FLAG_SUBDIR)
-                    visitDirectory(e, level, below);
-                else if (Dos2FileSystem::isListed(e.flag))
-                    visitFile(e, level);
+                entries.push_back(e);
                 return true;
             });
         } catch (const IoError&) {
@@ -129,6 +130,12 @@ class Walk {
             if (level.first + std::max(level.count, 1) - 1 <= survey_.sectors)
                 problem(ProblemKind::Unreadable, {level.first}, {ownerLabel(owner(level.owner))},
                         ownerPhrase(owner(level.owner)) + " cannot be read");
+        }
+        for (const DirectoryEntry& e : entries) {
+            if (e.flag == FLAG_SUBDIR)
+                visitDirectory(e, level, below);
+            else if (Dos2FileSystem::isListed(e.flag))
+                visitFile(e, level, entries);
         }
     }
 
@@ -155,14 +162,15 @@ class Walk {
         return n > survey_.sectors ? " lies past the end of the disk" : " does not exist";
     }
 
-    void visitFile(const DirectoryEntry& e, const Level& level) {
+    void visitFile(const DirectoryEntry& e, const Level& level,
+                   const std::vector<DirectoryEntry>& entries) {
         const std::string path = level.prefix + entryName(e);
         const int file = addOwner(SectorOwner::Kind::File, path);
         ++survey_.files;
         if (e.flag & FLAG_OPEN_FOR_OUTPUT)
             problem(ProblemKind::OpenForWriting, {}, {path},
                     path + ": left open for writing (flag " + hexByte(e.flag) + ")");
-        const std::int32_t length = followChain(file, e);
+        const std::int32_t length = followChain(file, e, entries);
         survey_.owners[static_cast<std::size_t>(file)].length = length;
         if (length != e.sectors)
             problem(ProblemKind::Length, {}, {path},
@@ -171,7 +179,8 @@ class Walk {
     }
 
     // Walks the chain of the file entry e; returns the number of sectors it passed.
-    std::int32_t followChain(int file, const DirectoryEntry& e) {
+    std::int32_t followChain(int file, const DirectoryEntry& e,
+                             const std::vector<DirectoryEntry>& entries) {
         const std::string& path = owner(file).path;
         const LinkFormat format = fs_.linkFormat(e.flag);
         NumberMismatch mismatch;
@@ -206,7 +215,7 @@ class Walk {
             previous = n;
             n = link.next;
         }
-        if (!mismatch.sectors.empty()) reportNumbers(path, e.slot, mismatch);
+        if (!mismatch.sectors.empty()) reportNumbers(path, e.slot, mismatch, entries);
         return length;
     }
 
@@ -218,10 +227,19 @@ class Walk {
         problem(ProblemKind::PastEnd, {previous == 0 ? n : previous}, {path}, path + ": " + where);
     }
 
-    void reportNumbers(const std::string& path, int slot, const NumberMismatch& m) {
+    // The number names an entry of the same directory where there is one: the chain ran
+    // into that file's sectors, often a deleted one's.
+    void reportNumbers(const std::string& path, int slot, const NumberMismatch& m,
+                       const std::vector<DirectoryEntry>& entries) {
         std::string text = path + ": sector " + std::to_string(m.sectors.front()) +
-                           " carries file number " + std::to_string(m.firstNumber) + ", entry " +
-                           std::to_string(slot) + " expected";
+                           " carries file number " + std::to_string(m.firstNumber);
+        const auto named = static_cast<std::size_t>(m.firstNumber);
+        if (named < entries.size()) {
+            const DirectoryEntry& other = entries[named];
+            text += std::string(" (") + (other.flag & FLAG_DELETED ? "the deleted " : "") +
+                    entryName(other) + ")";
+        }
+        text += ", entry " + std::to_string(slot) + " expected";
         const std::size_t more = m.sectors.size() - 1;
         if (more == 1) text += " (1 more sector of its chain carries a wrong number)";
         if (more > 1)

@@ -142,8 +142,8 @@ const CheckCase checkCases[] = {
          disk.setEntry(361, 1, rawEntry(0x42, 2, 5, "B       DAT"));
          return disk;
      },
-     {"B.DAT: sector 5 carries file number 0, entry 1 expected (1 more sector of its chain "
-      "carries a wrong number)",
+     {"B.DAT: sector 5 carries file number 0 (A.DAT), entry 1 expected (1 more sector of its "
+      "chain carries a wrong number)",
       "sectors 5-6 are used by A.DAT and B.DAT",
       "sectors 7-8 are marked used but no file uses them",
       "2 files, 3 sectors used, 702 free, 3 problems"}},
@@ -180,6 +180,21 @@ const CheckCase checkCases[] = {
          return disk;
      },
      {"B.DAT: left open for writing (flag $43)", "2 files, 5 sectors used, 702 free, 1 problem"}},
+    // A write that never finished: the entry keeps 0 sectors, its chain runs through the
+    // sectors of a deleted file, free in the VTOC.
+    {"openEntryRunsIntoADeletedFile",
+     [] {
+         Disk disk = twoFiles();
+         disk.deleteFile("B.DAT");
+         disk.setEntry(361, 2, rawEntry(0x43, 0, 7, "T       PIC"));
+         return disk;
+     },
+     {"T.PIC: left open for writing (flag $43)",
+      "T.PIC: sector 7 carries file number 1 (the deleted B.DAT), entry 2 expected (1 more "
+      "sector of its chain carries a wrong number)",
+      "T.PIC: the directory says 0 sectors, the chain has 2",
+      "sectors 7-8 are used by T.PIC but marked free",
+      "2 files, 5 sectors used, 704 free, 4 problems"}},
     // DOS 2.0 never gives out sector 720.
     {"sectorKeptOutOfUse",
      [] {
