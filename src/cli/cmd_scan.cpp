@@ -43,6 +43,10 @@ std::vector<std::string> imagePaths(const std::string& dir) {
     return paths;
 }
 
+std::string counted(int n, const std::string& thing) {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 std::string_view formatName(ImageFormat format) {
     switch (format) {
     case ImageFormat::Atr:
@@ -117,8 +121,8 @@ class ImageScan {
         object_["file_system"] = system;
         object_["files"] = check.files;
         object_["problems"] = check.problems.size();
-        line += system + ", " + std::to_string(check.files) + " files, " +
-                std::to_string(check.problems.size()) + " problems";
+        line += system + ", " + counted(check.files, "file") + ", " +
+                counted(static_cast<int>(check.problems.size()), "problem");
         return {json_ ? dumped() : line, true};
     }
 

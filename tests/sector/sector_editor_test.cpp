@@ -169,6 +169,23 @@ TEST_F(EditorTest, StatusShowsTheFileNumberOfTheLink) {
     EXPECT_EQ(st.N_Sek, "$0000");
 }
 
+// The status says what the sector is on the disk, and knows it again after a write that
+// changes a link.
+TEST_F(EditorTest, StatusTellsWhatTheSectorIs) {
+    openDisk();
+    EXPECT_EQ(editor.status(" von ").use, "boot");
+    editor.gotoSector(5);
+    EXPECT_EQ(editor.status(" von ").use, "file THREE.DAT 2 von 3");
+    editor.options.LinkBytesRO = false;
+    ASSERT_TRUE(editor.setByte(126, 0));
+    editor.write();
+    EXPECT_EQ(editor.status(" of ").use, "file THREE.DAT 2 of 2");
+    editor.gotoSector(6);
+    EXPECT_EQ(editor.status(" of ").use, "lost");
+    editor.gotoSector(360);
+    EXPECT_EQ(editor.status(" of ").use, "VTOC");
+}
+
 TEST_F(EditorTest, EditsReachTheBufferButNotTheWorkFileBeforeWrite) {
     openDisk();
     EXPECT_TRUE(editor.EditFeldSetEditText(0, 0, "g7"));
