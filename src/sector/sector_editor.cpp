@@ -1,8 +1,8 @@
 #include "sector/sector_editor.h"
 
-#include "core/text.h"
 #include "dos/dos2_filesystem.h"
 #include "image/image.h"
+#include "core/text.h"
 #include "sector/cells.h"
 
 #include <algorithm>
@@ -137,7 +137,7 @@ NavigationEnabling SectorEditor::enabling() const {
 }
 
 EditorStatus SectorEditor::status(std::string_view of) const {
-    EditorStatus st{notShown, notShown, notShown, notShown, notShown, notShown};
+    EditorStatus st{notShown, notShown, notShown, notShown, notShown};
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE)
         st.F_Name = ENTFLEER(s.ALISTE[static_cast<std::size_t>(s.I_AKT)].NAME);
     st.D_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(s.SEK_NR), 4);
@@ -147,9 +147,13 @@ EditorStatus SectorEditor::status(std::string_view of) const {
     const SectorLink l = link();
     st.N_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.next), 4);
     if (l.fileNumber >= 0) st.Dir_Nr = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.fileNumber), 2);
-    if (!map_) map_ = SectorMap::of(loadedImage(s));
-    st.use = map_->describe(s.SEK_NR, of);
     return st;
+}
+
+std::string SectorEditor::sectorUse(std::string_view of) const {
+    if (s.SPARTA) return notShown;
+    if (!map_) map_ = SectorMap::of(loadedImage(s));
+    return map_->describe(s.SEK_NR, of);
 }
 
 // Reads before anything changes, so a sector the work file cannot provide leaves the

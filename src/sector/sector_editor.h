@@ -50,7 +50,6 @@ struct EditorStatus {
     std::string F_Sek;  // position in the file, "3 von 12"
     std::string D_Sek;  // the sector, "$XXXX"
     std::string N_Sek;  // next sector from the link, "$XXXX"
-    std::string use;    // what the sector is on the disk: "file DOS.SYS 3 of 39", "free", ...
 };
 
 // The chain walk keeps at most this many sectors, so a looping chain cannot run away.
@@ -110,6 +109,9 @@ class SectorEditor {
     NavigationEnabling enabling() const;
     // The status values; of is " von " / " of " in the language shown.
     EditorStatus status(std::string_view of) const;
+    // What the sector shown is on the disk: "file DOS.SYS 3 of 39", "free", ...; "---" on a
+    // SpartaDOS disk.
+    std::string sectorUse(std::string_view of) const;
 
   private:
     void SEKTOREINLESEN(std::int32_t number);

@@ -1,11 +1,11 @@
 #include "views/view_builder.h"
 
-#include "core/strings.h"
-#include "core/text.h"
 #include "dos/directory.h"
 #include "dos/disk_check.h"
 #include "dos/filereader.h"
 #include "image/image.h"
+#include "core/strings.h"
+#include "core/text.h"
 #include "views/basic/basic_listing.h"
 #include "views/directory_view.h"
 #include "views/disassembler.h"

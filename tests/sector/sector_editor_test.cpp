@@ -173,17 +173,17 @@ TEST_F(EditorTest, StatusShowsTheFileNumberOfTheLink) {
 // changes a link.
 TEST_F(EditorTest, StatusTellsWhatTheSectorIs) {
     openDisk();
-    EXPECT_EQ(editor.status(" von ").use, "boot");
+    EXPECT_EQ(editor.sectorUse(" von "), "boot");
     editor.gotoSector(5);
-    EXPECT_EQ(editor.status(" von ").use, "file THREE.DAT 2 von 3");
+    EXPECT_EQ(editor.sectorUse(" von "), "file THREE.DAT 2 von 3");
     editor.options.LinkBytesRO = false;
     ASSERT_TRUE(editor.setByte(126, 0));
     editor.write();
-    EXPECT_EQ(editor.status(" of ").use, "file THREE.DAT 2 of 2");
+    EXPECT_EQ(editor.sectorUse(" of "), "file THREE.DAT 2 of 2");
     editor.gotoSector(6);
-    EXPECT_EQ(editor.status(" of ").use, "lost");
+    EXPECT_EQ(editor.sectorUse(" of "), "lost");
     editor.gotoSector(360);
-    EXPECT_EQ(editor.status(" of ").use, "VTOC");
+    EXPECT_EQ(editor.sectorUse(" of "), "VTOC");
 }
 
 TEST_F(EditorTest, EditsReachTheBufferButNotTheWorkFileBeforeWrite) {

@@ -2,8 +2,8 @@
 // opening and the closing with its save offer.
 #include "sector/ui/editform.h"
 
-#include "image/image.h"
 #include "core/strings.h"
+#include "image/image.h"
 #include "sector/cells.h"
 #include "sector/ui/editicons.h"
 #include "sector/ui/sectorgrid.h"
@@ -230,7 +230,7 @@ void TEditForm::ZEIGESTATUS() {
     F_Sek->setText(utf8(st.F_Sek));
     D_Sek->setText(utf8(st.D_Sek));
     N_Sek->setText(utf8(st.N_Sek));
-    SectorUse->setText(utf8(st.use));
+    SectorUse->setText(utf8(editor_.sectorUse(of)));
     showEnabling();
 }
 

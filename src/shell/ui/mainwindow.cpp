@@ -2,9 +2,9 @@
 // and the start and end of the run.
 #include "shell/ui/mainwindow.h"
 
+#include "image/image.h"
 #include "core/pcdir.h"
 #include "core/strings.h"
-#include "image/image.h"
 #include "picture/colors.h"
 #include "shell/browsing.h"
 #include "shell/config.h"
