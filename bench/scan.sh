@@ -2,6 +2,7 @@
 # Times `plinth scan --json` over 10,000 images (copies of the sample images, 100 folders of
 # 100) against sha256sum over the same files, with hyperfine, and prints the ratio of the
 # median times. Budget: scan --json within 2x of sha256sum.
+# The samples hold a damaged image, so scan exits 1: hyperfine runs with -i.
 # Run after the README's set-up: bash bench/scan.sh [BUILD_DIR] [COPIES]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,7 +24,7 @@ done
 find "$tree" -type f -print0 | sort -z >"$work/files"
 bytes="$(du -sb "$tree" | cut -f1)"
 
-hyperfine -N --warmup 1 --min-runs 5 --style none --export-csv "$work/t.csv" \
+hyperfine -N -i --warmup 1 --min-runs 5 --style none --export-csv "$work/t.csv" \
     "$plinth scan --json $tree" \
     "xargs -0 -a $work/files sha256sum" >/dev/null 2>"$work/hyperfine.err" ||
     { cat "$work/hyperfine.err" >&2; exit 1; }
