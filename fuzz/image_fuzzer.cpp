@@ -1,9 +1,10 @@
-// Any bytes as an image file: recognition, loading the image, the root directory,
-// the directory view of the whole disk, and every file of every directory read as bytes
-// and as text, the text view included.
+// Any bytes as an image file: recognition, loading the image, the disk check and the
+// sector map, the root directory, the directory view of the whole disk, and every file of
+// every directory read as bytes and as text, the text view included.
 #include "fuzz_support.h"
 
 #include "dos/directory.h"
+#include "dos/disk_check.h"
 #include "dos/filereader.h"
 #include "image/image.h"
 #include "views/directory_view.h"
@@ -69,6 +70,20 @@ void directoryView(Session& s) {
                      view.lines.size() == DIRECTORY_VIEW_MAX_LINES + 2);
 }
 
+// Every sector gets one line's worth of the map, and the check never throws.
+void checkAndMap(DiskImage& image) {
+    const SectorMap map = SectorMap::of(image);
+    std::int32_t covered = 0;
+    for (const SectorMap::Run& run : map.runs()) {
+        fuzzing::require(run.first == covered + 1 && run.last >= run.first);
+        covered = run.last;
+        map.runText(run);
+    }
+    fuzzing::require(covered == image.geometry().sectors);
+    const DiskCheck check = checkDisk(map);
+    fuzzing::require(check.lines().size() == check.problems.size() + 1);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::require(s.SEK_LN > 0 && s.SEK_MAX >= 0);
     LESEPCFILE(s, name);
     if (s.IOSTA != io::Ok || s.SPARTA) return 0;
+    checkAndMap(*s.image);
     try {
         openRootDirectory(s);
     } catch (const IoError&) {

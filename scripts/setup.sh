@@ -10,7 +10,7 @@ set -euo pipefail
 program_packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libcli11-dev nlohmann-json3-dev libpng-dev
+    libcli11-dev nlohmann-json3-dev libpng-dev libssl-dev
     fonts-dejavu-core xdg-utils
 )
 # The test suites, and the tools the install checks run on the installed files.

@@ -17,7 +17,7 @@ struct CommandEntry {
     int (*run)(Context&);
 };
 
-constexpr std::array<CommandEntry, 8> commandTable = {{
+constexpr std::array<CommandEntry, 11> commandTable = {{
     {"info", "geometry, SpartaDOS mark and free sectors of an image", cmdInfo},
     {"ls", "the Atari list lines of the root or of a sub-directory", cmdLs},
     {"get", "a file's bytes, unconverted", cmdGet},
@@ -27,6 +27,9 @@ constexpr std::array<CommandEntry, 8> commandTable = {{
      cmdSector},
     {"picture", "a picture file drawn as a PNG file", cmdPicture},
     {"charset", "a character set drawn as a PNG file", cmdCharset},
+    {"check", "the disk's chains checked against each other and the VTOC", cmdCheck},
+    {"map", "what every sector of the disk is", cmdMap},
+    {"scan", "every disk image in a folder tree, with its check", cmdScan},
 }};
 
 void printOverview(std::ostream& out) {

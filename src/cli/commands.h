@@ -13,5 +13,8 @@ int cmdShow(Context& ctx);
 int cmdSector(Context& ctx);
 int cmdPicture(Context& ctx);
 int cmdCharset(Context& ctx);
+int cmdCheck(Context& ctx);
+int cmdMap(Context& ctx);
+int cmdScan(Context& ctx);
 
 } // namespace plinth::cli

@@ -53,6 +53,12 @@ constexpr std::int32_t TYP_SEGMENTS = 2;
 constexpr std::int32_t TYP_DISASSEMBLY = 3;
 constexpr std::int32_t TYP_BASIC = 4;
 constexpr std::int32_t TYP_DIRECTORY = 5;
+constexpr std::int32_t TYP_CHECK = 6; // the disk check
+
+// The views of the whole disk rather than of one entry.
+inline bool wholeDiskView(std::int32_t TYP) {
+    return TYP == TYP_DIRECTORY || TYP == TYP_CHECK;
+}
 
 struct Session {
     // The loaded image, and its geometry as SEKFORMAT (the image last checked) and
@@ -105,7 +111,7 @@ struct Session {
     int SPX = 0;          // 1 German, 2 English; 0 until SPRACHEWAEHLEN/INITSPRACHEN choose
 
     // The view chosen in the main window before it opens a child window.
-    std::int32_t TYP = 0;    // the view: TYP_TEXT .. TYP_DIRECTORY, or the picture mode
+    std::int32_t TYP = 0;    // the view: TYP_TEXT .. TYP_CHECK, or the picture mode
     std::uint8_t MODE = 0;   // picture window: 1 picture, 0 character set;
                              // sector editor: 1 along a file's chain, 0 physical sectors
     std::int32_t I_AKT = 0;  // selected Atari entry, index into ALISTE
@@ -117,11 +123,11 @@ struct Session {
     bool PAKTIV = false;
 
     // Pictures.
-    bool F_RD = true;              // decoders may take the colours from the picture file;
-                                   // the colour dialog's check box
-    bool F_ABBR = false;           // the graphics-mode dialog was cancelled: nothing is drawn
-    bool F_CHG = false;            // the colour dialog changed something: the picture is drawn again
-    std::int32_t DRBREITE = 0;     // page width of the last picture printout, in printer pixels
+    bool F_RD = true;          // decoders may take the colours from the picture file;
+                               // the colour dialog's check box
+    bool F_ABBR = false;       // the graphics-mode dialog was cancelled: nothing is drawn
+    bool F_CHG = false;        // the colour dialog changed something: the picture is drawn again
+    std::int32_t DRBREITE = 0; // page width of the last picture printout, in printer pixels
     std::array<Rgb, 16> PALETTE{}; // the colour table of the picture views; INITPALETTE
                                    // and the colour dialog
     std::array<Rgb, 2> SW{};       // background and foreground of the one-colour views

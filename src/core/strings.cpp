@@ -359,4 +359,10 @@ void INITSPRACHEN(Session& s) {
     if (s.SPX != 1 && s.SPX != 2) s.SPX = 1;
 }
 
+// The disk check.
+const std::array<TextPair, 2> D_CHECK{{
+    {"Diskette prüfen", "Check disk"},  // 1
+    {"Diskettenprüfung", "disk check"}, // 2
+}};
+
 } // namespace plinth

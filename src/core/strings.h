@@ -41,6 +41,8 @@ extern const std::array<TextPair, 10> ERRMSG;
 extern const std::array<TextPair, 12> ATX_MSG; // why an ATX file is refused
 extern const std::array<TextPair, 6> ATX_STA;  // what an ATX disk held beyond its sectors
 extern const std::array<TextPair, 4> V_NOTE;
+// The disk check: the main window's menu item, the text window's caption.
+extern const std::array<TextPair, 2> D_CHECK;
 
 // The language choice items of the settings dialog: "Deutsch", "English".
 extern const std::array<std::string_view, 2> SPRACHLISTE;

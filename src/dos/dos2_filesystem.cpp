@@ -74,10 +74,8 @@ LinkFormat Dos2FileSystem::linkFormat(std::uint8_t ATTR) const {
 }
 
 SectorRole Dos2FileSystem::role(std::int32_t n) const {
-    if (n >= 1 && n <= 3) return SectorRole::Boot;
-    if (n == VTOC_SECTOR) return SectorRole::Vtoc;
-    if (n >= ROOT_DIR_SECTOR && n < ROOT_DIR_SECTOR + ROOT_DIR_SIZE) return SectorRole::Directory;
-    return SectorRole::Data;
+    const std::optional<Vtoc> v = vtoc();
+    return v ? v->role(n) : fixedRole(n);
 }
 
 EntryVerdict Dos2FileSystem::judgeEntry(const DirectoryEntry& entry) const {

@@ -1,8 +1,8 @@
 // The Atari DOS 2 file system (DOS 2.0, 2.5, MyDOS, DOS XL) on a loaded disk image.
 //
-// Layout: boot sectors 1..3; the VTOC in sector 360 (bytes 3..4 count the free sectors);
-// the root directory in the eight sectors 361..368. A directory is a run of consecutive
-// sectors, each holding 8 entries of 16 bytes in its first 128 bytes, also on double
+// Layout: boot sectors 1..3; the VTOC in sector 360 (bytes 3..4 count the free sectors;
+// dos/vtoc.h has the rest); the root directory in the eight sectors 361..368. A directory is a run
+// of consecutive sectors, each holding 8 entries of 16 bytes in its first 128 bytes, also on double
 // density: flag, length in sectors (LE), first sector (LE), 8 name and 3 extension
 // characters. Flags $42 $62 $43 $03 $23 are files, and so are MyDOS's $46 and $66, whose
 // bit $04 marks 16-bit sector links (dos/sector_link.h); $10 is a MyDOS sub-directory
@@ -13,20 +13,19 @@
 
 #include "core/session.h"
 #include "dos/sector_link.h"
+#include "dos/vtoc.h"
 #include "image/disk_image.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace plinth {
 
 constexpr std::uint8_t FLAG_SUBDIR = 0x10;
-constexpr std::int32_t ROOT_DIR_SECTOR = 361;
-constexpr std::int32_t ROOT_DIR_SIZE = 8;
-constexpr std::int32_t VTOC_SECTOR = 360;
 
 // One raw directory entry.
 struct DirectoryEntry {
@@ -36,9 +35,6 @@ struct DirectoryEntry {
     std::uint16_t first = 0;
     std::array<std::uint8_t, 11> name{}; // 8 name and 3 extension bytes, as stored
 };
-
-// What a sector is to the file system.
-enum class SectorRole { Boot, Vtoc, Directory, Data };
 
 // How one root entry looks to a DOS 2 family DOS.
 enum class EntryVerdict {
@@ -78,7 +74,11 @@ class Dos2FileSystem {
     // How the chain of a file with directory flag ATTR is linked on this disk.
     LinkFormat linkFormat(std::uint8_t ATTR) const;
 
-    // The role of sector n in the fixed layout: boot, VTOC, root directory, else data.
+    // The VTOC and its map; nullopt when the disk has none (dos/vtoc.h).
+    std::optional<Vtoc> vtoc() const { return readVtoc(image_); }
+
+    // The role of sector n: boot, VTOC and map sectors, root directory, kept out of use by
+    // the disk's DOS, else data. Without a VTOC, by the fixed layout alone.
     SectorRole role(std::int32_t n) const;
 
     // A flag with bit $01: the entry was left open for writing, its length may be wrong.

@@ -191,4 +191,9 @@ std::string savedImageName(const std::string& NAME) {
     return NAME.substr(0, NAME.size() - 4) + (upper ? ".ATR" : ".atr");
 }
 
+bool isImageName(const std::string& path) {
+    const std::string extension = asciiUpper(std::filesystem::path(path).extension().string());
+    return extension == ".ATR" || extension == ".XFD" || extension == ".ATX";
+}
+
 } // namespace plinth

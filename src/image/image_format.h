@@ -68,4 +68,8 @@ bool isAtxName(const std::string& NAME);
 // (".ATR" for ".ATX"), as ATX is never written; any other name as it is.
 std::string savedImageName(const std::string& NAME);
 
+// True when the name's extension is one of a disk image's, in any case: ".atr", ".xfd",
+// ".atx".
+bool isImageName(const std::string& path);
+
 } // namespace plinth

@@ -30,6 +30,7 @@ void SectorEditor::open() {
     speichern_ = false;
     shown_ = 0; // nothing shown, nothing unwritten, should the start sector fail to read
     held_.clear();
+    map_.reset();
     F_LN = 0;
     fileFlags_ = 0;
     if (mode_ == EditorMode::File && s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {
@@ -89,6 +90,7 @@ void SectorEditor::write() {
     WRITEATSEKTOR(s, s.SEK_NR);
     speichern_ = true;
     held_.assign(bytes().begin(), bytes().end());
+    map_.reset();
 }
 
 void SectorEditor::readAgain() {
@@ -154,6 +156,12 @@ EditorStatus SectorEditor::status(std::string_view of) const {
     st.N_Sek = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.next), 4);
     if (l.fileNumber >= 0) st.Dir_Nr = "$" + DEZTOHEX(static_cast<std::uint16_t>(l.fileNumber), 2);
     return st;
+}
+
+std::string SectorEditor::sectorUse(std::string_view of) const {
+    if (s.SPARTA) return notShown;
+    if (!map_) map_ = SectorMap::of(loadedImage(s));
+    return map_->describe(s.SEK_NR, of);
 }
 
 // Reads before anything changes, so a sector the work file cannot provide leaves the

@@ -9,6 +9,7 @@
 
 #include "core/session.h"
 #include "dos/sector_link.h"
+#include "dos/sector_map.h"
 
 #include <array>
 #include <cstdint>
@@ -111,6 +112,9 @@ class SectorEditor {
     NavigationEnabling enabling() const;
     // The status values; of is " von " / " of " in the language shown.
     EditorStatus status(std::string_view of) const;
+    // What the sector shown is on the disk: "file DOS.SYS 3 of 39", "free", ...; "---" on a
+    // SpartaDOS disk.
+    std::string sectorUse(std::string_view of) const;
 
   private:
     void SEKTOREINLESEN(std::int32_t number);
@@ -130,6 +134,7 @@ class SectorEditor {
     std::int32_t F_LN = 0;
     std::uint8_t fileFlags_ = 0;
     bool speichern_ = false;
+    mutable std::optional<SectorMap> map_; // of the disk as it stands; made again after a write
 };
 
 } // namespace plinth

@@ -3,6 +3,7 @@
 #include "core/strings.h"
 #include "core/text.h"
 #include "dos/directory.h"
+#include "dos/disk_check.h"
 #include "dos/filereader.h"
 #include "image/image.h"
 #include "views/basic/basic_listing.h"
@@ -104,8 +105,13 @@ void directoryView(Session& s, ViewResult& view) {
     }
 }
 
+void checkView(Session& s, ViewResult& view) {
+    view.captionSuffix = std::string(TX(D_CHECK, 2, s.SPX));
+    view.lines = checkDisk(loadedImage(s)).lines();
+}
+
 void dispatch(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) {
-    const bool fileView = s.TYP != TYP_DIRECTORY;
+    const bool fileView = !wholeDiskView(s.TYP);
     if (fileView && !pcFile && (s.I_AKT < 0 || s.I_AKT >= ALISTE_SIZE)) {
         view.problem = ViewProblem::NoEntry;
         return;
@@ -122,6 +128,10 @@ void dispatch(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) 
         return basicListing(s, view, pcFile);
     case TYP_DIRECTORY:
         if (!pcFile) return directoryView(s, view);
+        view.problem = ViewProblem::UnknownView;
+        return;
+    case TYP_CHECK:
+        if (!pcFile) return checkView(s, view);
         view.problem = ViewProblem::UnknownView;
         return;
     default:

@@ -2,7 +2,7 @@
 // the command line share.
 //
 // TYP 0 text, 1 hex dump, 2 segment structure, 3 disassembly, 4 BASIC listing, 5 directory
-// of the whole disk. File views read the Atari entry I_AKT of ALISTE into APUFFER (SEK_NR
+// of the whole disk, 6 the disk check (dos/disk_check.h). File views read the Atari entry I_AKT of ALISTE into APUFFER (SEK_NR
 // and I_MAX are set as the window's opening sets them); the directory view walks the disk.
 #pragma once
 

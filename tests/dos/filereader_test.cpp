@@ -44,7 +44,7 @@ TEST_F(ImageTest, ReadsAChainAcrossSectors) {
 // MyDOS writes 16-bit links (flag bit 0x04) on disks above 1023 sectors: a chain through
 // sectors 1024 and up reads whole, and the high link byte is not taken for a file number.
 TEST_F(ImageTest, MyDosWideLinksReachTheTopOfAnEnhancedDisk) {
-    Disk disk = Disk::enhancedDensity();
+    Disk disk(1040, 128, diskwriter::Dos::MyDos);
     disk.addFile("FILLER.DAT", std::string(1010 * 125, 'f'), 0x46);
     std::string data;
     for (int i = 0; i < 2000; ++i)

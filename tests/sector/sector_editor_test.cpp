@@ -170,6 +170,23 @@ TEST_F(EditorTest, StatusShowsTheFileNumberOfTheLink) {
     EXPECT_EQ(st.N_Sek, "$0000");
 }
 
+// The status says what the sector is on the disk, and knows it again after a write that
+// changes a link.
+TEST_F(EditorTest, StatusTellsWhatTheSectorIs) {
+    openDisk();
+    EXPECT_EQ(editor.sectorUse(" von "), "boot");
+    editor.gotoSector(5);
+    EXPECT_EQ(editor.sectorUse(" von "), "file THREE.DAT 2 von 3");
+    editor.options.LinkBytesRO = false;
+    ASSERT_TRUE(editor.setByte(126, 0));
+    editor.write();
+    EXPECT_EQ(editor.sectorUse(" of "), "file THREE.DAT 2 of 2");
+    editor.gotoSector(6);
+    EXPECT_EQ(editor.sectorUse(" of "), "lost");
+    editor.gotoSector(360);
+    EXPECT_EQ(editor.sectorUse(" of "), "VTOC");
+}
+
 TEST_F(EditorTest, EditsReachTheBufferButNotTheWorkFileBeforeWrite) {
     openDisk();
     EXPECT_TRUE(editor.EditFeldSetEditText(0, 0, "g7"));

@@ -14,6 +14,9 @@ constexpr int directorySectors = 8;
 constexpr int entrySize = 16;
 constexpr int entriesPerSector = 8; // the first 128 bytes of a directory sector, any density
 constexpr int bitmapStart = 10;
+constexpr int secondVtoc = 1024;             // DOS 2.5's map of sectors 720..1023
+constexpr int dos20Mapped = 720;             // DOS 2.0 maps sectors 0..719
+constexpr int secondVtocFree = 122;          // DOS 2.5: free sectors above 719
 constexpr std::uint8_t wideLinksFlag = 0x04; // MyDOS: the file's links are 16-bit numbers
 
 // "NAME.EXT" as the 11 blank-padded bytes of a directory entry.
@@ -26,22 +29,48 @@ std::string rawName(std::string_view name) {
     return base.substr(0, 8) + ext.substr(0, 3);
 }
 
+Dos defaultDos(int sectorCount, int sectorSize) {
+    if (sectorCount <= dos20Mapped) return Dos::Dos20;
+    if (sectorCount == 1040 && sectorSize == 128) return Dos::Dos25;
+    return Dos::MyDos;
+}
+
 } // namespace
 
 Disk::Disk(int sectorCount, int sectorSize)
-    : sectorCount_(sectorCount), sectorSize_(sectorSize),
+    : Disk(sectorCount, sectorSize, defaultDos(sectorCount, sectorSize)) {}
+
+Disk::Disk(int sectorCount, int sectorSize, Dos dos)
+    : sectorCount_(sectorCount), sectorSize_(sectorSize), dos_(dos),
       bytes_(static_cast<std::size_t>(sectorCount * sectorSize), 0),
       used_(static_cast<std::size_t>(sectorCount + 1), false) {
-    // Sector 0 does not exist, 1..3 boot, 360 VTOC, 361..368 root directory, and the
-    // last sector of the disk is never reachable through a link.
-    for (int n : {0, 1, 2, 3, sectorCount})
-        used_[static_cast<std::size_t>(n)] = true;
-    for (int n = vtocSector; n < rootDirectory + directorySectors && n <= sectorCount; ++n)
-        used_[static_cast<std::size_t>(n)] = true;
-    if (sectorCount >= vtocSector) {
-        sector(vtocSector)[0] = 2;
-        updateVtoc();
+    for (int n = 0; n <= sectorCount; ++n)
+        used_[static_cast<std::size_t>(n)] = !usable(n);
+    updateVtoc();
+}
+
+// Sector 0 does not exist; 1..3 boot, the map sectors, the root directory and the sectors
+// the DOS keeps out of use never hold file data.
+bool Disk::usable(int n) const {
+    if (n < 4) return false;
+    if (n > vtocSector - mapSectors() && n < rootDirectory + directorySectors) return false;
+    switch (dos_) {
+    case Dos::Dos20:
+        return n < dos20Mapped;
+    case Dos::Dos25:
+        return n != dos20Mapped && n < secondVtoc;
+    case Dos::MyDos:
+        return true;
     }
+    return false;
+}
+
+int Disk::mapSectors() const {
+    if (dos_ != Dos::MyDos) return 1;
+    const int inVtoc = (sectorSize_ - bitmapStart) * 8;
+    const int bits = sectorCount_ + 1;
+    const int perSector = sectorSize_ * 8;
+    return bits <= inVtoc ? 1 : 1 + (bits - inVtoc + perSector - 1) / perSector;
 }
 
 std::span<std::uint8_t> Disk::sector(int n) {
@@ -54,6 +83,7 @@ int Disk::freeSectors() const {
     return static_cast<int>(std::count(used_.begin(), used_.end(), false));
 }
 
+// The last sector of the disk is never given out: a reader takes a link to it as the end.
 int Disk::allocate() {
     for (int n = 4; n < sectorCount_; ++n) {
         if (!used_[static_cast<std::size_t>(n)]) {
@@ -146,33 +176,75 @@ int Disk::addDirectory(std::string_view name, int dirSector) {
 
 bool Disk::deleteFile(std::string_view name, int dirSector) {
     const std::string raw = rawName(name);
-    const int slots = directorySectors * sectorSize_ / entrySize;
-    for (int slot = 0; slot < slots; ++slot) {
-        const auto at = static_cast<std::size_t>((dirSector - 1) * sectorSize_ + slot * entrySize);
-        if (bytes_[at] != 0 && bytes_[at] != 0x80 &&
+    for (int slot = 0; slot < directorySectors * entriesPerSector; ++slot) {
+        const std::size_t at = slotOffset(dirSector, slot);
+        const std::uint8_t flag = bytes_[at];
+        if (flag != 0 && flag != 0x80 &&
             std::equal(raw.begin(), raw.end(),
                        bytes_.begin() + static_cast<std::ptrdiff_t>(at + 5))) {
             bytes_[at] = 0x80;
+            freeChain(bytes_[at + 3] | (bytes_[at + 4] << 8),
+                      bytes_[at + 1] | (bytes_[at + 2] << 8), flag);
             return true;
         }
     }
     return false;
 }
 
+// DOS frees a deleted file's sectors in the VTOC and leaves its data where it was.
+void Disk::freeChain(int first, int length, std::uint8_t flag) {
+    const bool wideLinks = sectorCount_ > 1040 || (flag & wideLinksFlag) != 0;
+    int n = first;
+    for (int k = 0; k < length && n > 0 && n < sectorCount_; ++k) {
+        used_[static_cast<std::size_t>(n)] = !usable(n);
+        const auto s = sector(n);
+        n = ((wideLinks ? s[s.size() - 3] : s[s.size() - 3] & 0x03) << 8) | s[s.size() - 2];
+    }
+    updateVtoc();
+}
+
+void Disk::markFree(std::span<std::uint8_t> map, std::size_t byte, int n, bool free) {
+    const auto bit = static_cast<std::uint8_t>(0x80 >> (n % 8));
+    map[byte] = free ? (map[byte] | bit) : (map[byte] & ~bit);
+}
+
+void Disk::setMapBit(int n, bool free) {
+    if (dos_ == Dos::MyDos) {
+        const int inVtoc = (sectorSize_ - bitmapStart) * 8;
+        if (n < inVtoc) return markFree(sector(vtocSector), bitmapStart + n / 8, n, free);
+        const int rest = n - inVtoc;
+        const int perSector = sectorSize_ * 8;
+        return markFree(sector(vtocSector - 1 - rest / perSector), (rest % perSector) / 8, n, free);
+    }
+    if (n < dos20Mapped) markFree(sector(vtocSector), bitmapStart + n / 8, n, free);
+    if (dos_ == Dos::Dos25 && n >= 48) markFree(sector(secondVtoc), n / 8 - 6, n, free);
+}
+
 void Disk::updateVtoc() {
-    if (sectorCount_ < vtocSector) return;
+    if (sectorCount_ < rootDirectory + directorySectors) return;
     auto vtoc = sector(vtocSector);
+    int total = 0;
+    int freeBelow720 = 0;
+    for (int n = 1; n <= sectorCount_; ++n) {
+        total += usable(n) ? 1 : 0;
+        freeBelow720 += n < dos20Mapped && !used_[static_cast<std::size_t>(n)] ? 1 : 0;
+    }
     const int free = freeSectors();
-    const int total = std::min(sectorCount_ - 13, 0xFFFF);
+    const int counted = dos_ == Dos::Dos25 ? freeBelow720 : free;
+    vtoc[0] = static_cast<std::uint8_t>(dos_ == Dos::MyDos ? 1 + mapSectors() : 2);
     vtoc[1] = static_cast<std::uint8_t>(total);
     vtoc[2] = static_cast<std::uint8_t>(total >> 8);
-    vtoc[3] = static_cast<std::uint8_t>(free);
-    vtoc[4] = static_cast<std::uint8_t>(free >> 8);
-    const int mapped = std::min(sectorCount_, static_cast<int>(vtoc.size() - bitmapStart) * 8 - 1);
-    for (int n = 0; n <= mapped; ++n) {
-        std::uint8_t& b = vtoc[static_cast<std::size_t>(bitmapStart + n / 8)];
-        const auto bit = static_cast<std::uint8_t>(0x80 >> (n % 8));
-        b = used_[static_cast<std::size_t>(n)] ? (b & ~bit) : (b | bit);
+    vtoc[3] = static_cast<std::uint8_t>(counted);
+    vtoc[4] = static_cast<std::uint8_t>(counted >> 8);
+    const int mapped = dos_ == Dos::MyDos   ? sectorCount_
+                       : dos_ == Dos::Dos25 ? secondVtoc - 1
+                                            : std::min(sectorCount_, dos20Mapped - 1);
+    for (int n = 0; n <= mapped; ++n)
+        setMapBit(n, !used_[static_cast<std::size_t>(n)]);
+    if (dos_ == Dos::Dos25) {
+        auto second = sector(secondVtoc);
+        second[secondVtocFree] = static_cast<std::uint8_t>(free - freeBelow720);
+        second[secondVtocFree + 1] = static_cast<std::uint8_t>((free - freeBelow720) >> 8);
     }
 }
 

@@ -1,7 +1,14 @@
 // A small writer of Atari DOS 2 / MyDOS disk images, for tests and the sample images.
 //
-// A fresh disk has a VTOC in sector 360 (free count in bytes 3..4, allocation bitmap from
-// byte 10, a set bit = free sector) and an empty root directory in 361..368. Files are
+// A fresh disk has a VTOC in sector 360 (DOS code in byte 0, usable sectors in bytes 1..2,
+// free count in bytes 3..4, allocation bitmap from byte 10, a set bit = free sector) and an
+// empty root directory in 361..368. The DOS chosen decides how far the map reaches:
+// - DOS 2.0 maps sectors 0..719 in sector 360 and never uses 720 and above (707 usable).
+// - DOS 2.5 on enhanced density adds a second VTOC in sector 1024: bytes 0..83 repeat the
+//   map of sectors 48..719, bytes 84..121 map 720..1023, bytes 122..123 count the free
+//   sectors above 719. Sector 720 and those above 1024 stay out of use (1010 usable).
+// - MyDOS maps the whole disk: the map runs on from the end of sector 360 into 359, 358,
+//   ... as far as the disk needs; byte 0 is 1 + the number of map sectors. Files are
 // written as real sector chains: the last three bytes of each data sector hold the file
 // number (directory slot) in bits 7..2 of byte L-3, the next sector in bits 1..0 of L-3
 // and byte L-2, and the data count in byte L-1. On disks above 1040 sectors, and for a
@@ -20,8 +27,13 @@ namespace diskwriter {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Which DOS formatted the disk.
+enum class Dos { Dos20, Dos25, MyDos };
+
 class Disk {
   public:
+    Disk(int sectorCount, int sectorSize, Dos dos);
+    // DOS 2.0 up to 720 sectors, DOS 2.5 on 1040 sectors of 128 bytes, else MyDOS.
     Disk(int sectorCount, int sectorSize);
     static Disk singleDensity() { return Disk(720, 128); }
     static Disk enhancedDensity() { return Disk(1040, 128); }
@@ -38,7 +50,8 @@ class Disk {
     // first sector of its own directory, to pass as dirSector for its contents.
     int addDirectory(std::string_view name, int dirSector = 361);
 
-    // Marks the entry of a name as deleted (flag 0x80); returns false when not found.
+    // Marks the entry of a name as deleted (flag 0x80) and frees its sectors in the VTOC, as
+    // DOS does; the data stays in them. Returns false when not found.
     bool deleteFile(std::string_view name, int dirSector = 361);
 
     // Writes a raw 16-byte directory slot. Slots count across the run of directory sectors,
@@ -50,6 +63,7 @@ class Disk {
 
     int sectorCount() const { return sectorCount_; }
     int sectorSize() const { return sectorSize_; }
+    // The free sectors that the VTOC counts (on DOS 2.5 sector 360 and 1024 together).
     int freeSectors() const;
 
     // The image data without header: sector n at (n - 1) * sectorSize.
@@ -64,14 +78,20 @@ class Disk {
 
   private:
     int allocate();
+    bool usable(int n) const;
+    int mapSectors() const;
+    void setMapBit(int n, bool free);
+    void markFree(std::span<std::uint8_t> sector, std::size_t byte, int n, bool free);
     std::size_t slotOffset(int dirSector, int slot) const;
     int findFreeSlot(int dirSector) const;
     void writeEntry(int dirSector, int slot, std::uint8_t flag, int length, int first,
                     std::string_view name);
+    void freeChain(int first, int length, std::uint8_t flag);
     void updateVtoc();
 
     int sectorCount_;
     int sectorSize_;
+    Dos dos_;
     Bytes bytes_;
     std::vector<bool> used_;
 };

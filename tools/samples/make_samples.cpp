@@ -164,7 +164,7 @@ Disk enhanced() {
 }
 
 Disk mydosDouble() {
-    Disk disk = Disk::doubleDensity();
+    Disk disk(720, 256, diskwriter::Dos::MyDos);
     disk.addFile("README.TXT", atascii("MyDOS disk with sub-directories.\n"));
     const int games = disk.addDirectory("GAMES");
     disk.addFile("HELLO.COM", samples::sampleProgram(), 0x42, games);
@@ -180,7 +180,7 @@ Disk mydosDouble() {
 // flag 0x46 (0x66 locked). The big file pushes the ones after it above sector 1023, where
 // only the 16-bit links reach.
 Disk mydosEnhanced() {
-    Disk disk = Disk::enhancedDensity();
+    Disk disk(1040, 128, diskwriter::Dos::MyDos);
     disk.addFile("DOS.SYS", samples::sampleProgram(), 0x66);
     disk.addFile("HELLO.COM", samples::sampleProgram(), 0x46);
     disk.addFile("BIGDATA.DAT", Bytes(1000 * 125, 0xAA), 0x46);

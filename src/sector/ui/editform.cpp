@@ -154,6 +154,9 @@ void TEditForm::createStatusPanel() {
     pair(Label2, F_Sek);
     pair(Label3, D_Sek);
     pair(Label6, N_Sek);
+    SectorUse = new QLabel(Statuspanel);
+    SectorUse->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(SectorUse);
     layout->addStretch(1);
 }
 
@@ -230,6 +233,7 @@ void TEditForm::ZEIGESTATUS() {
     F_Sek->setText(utf8(st.F_Sek));
     D_Sek->setText(utf8(st.D_Sek));
     N_Sek->setText(utf8(st.N_Sek));
+    SectorUse->setText(utf8(editor_.sectorUse(of)));
     showEnabling();
 }
 

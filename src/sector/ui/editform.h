@@ -68,6 +68,7 @@ class TEditForm : public QDialog {
     QToolBar* Iconleiste;
     QFrame* Statuspanel;
     QLabel *Label1, *F_Name, *Label7, *Dir_Nr, *Label2, *F_Sek, *Label3, *D_Sek, *Label6, *N_Sek;
+    QLabel* SectorUse; // what the sector is on the disk
 
     QMenuBar* MainMenu;
     QMenu *Datei, *Ansicht, *Bearbeiten, *Optionen, *Hilfe;

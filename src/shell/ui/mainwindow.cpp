@@ -120,6 +120,8 @@ void THauptForm::createActions() {
     menuOnly(MenuItemVoreinstellung, QKeySequence(), &THauptForm::MenuItemVoreinstellungClick);
     menuOnly(MenuItemHelp, QKeySequence(Qt::Key_F1), &THauptForm::MenuItemHelpClick);
     menuOnly(MenuItemInfo, QKeySequence(), &THauptForm::MenuItemInfoClick);
+    menuOnly(MenuItemDiskCheck, QKeySequence(), &THauptForm::MenuItemDiskCheckClick);
+    connect(MenuItemVerzeichnis, &QAction::enabledChanged, MenuItemDiskCheck, &QAction::setEnabled);
     MenuItemSymbolleiste->setCheckable(true);
 }
 
@@ -138,7 +140,7 @@ void THauptForm::createMenu() {
     MenuItemBearbeiten->addSeparator();
     MenuItemBearbeiten->addAction(MenuItemFileCopy);
     MenuItemBearbeiten->addSeparator();
-    MenuItemBearbeiten->addActions({MenuItemVerzeichnis, MenuItemDiskEdit});
+    MenuItemBearbeiten->addActions({MenuItemVerzeichnis, MenuItemDiskEdit, MenuItemDiskCheck});
     MenuItemOption = bar->addMenu(QString());
     MenuItemOption->addActions({MenuItemPalette, MenuItemVoreinstellung});
     MenuItemHilfe = bar->addMenu(QString());
@@ -362,6 +364,7 @@ void THauptForm::MenuItemSymbolleisteClick() {
 void THauptForm::SPRACHEEINSTELLEN() {
     qtTexts_.use(s.SPX);
     setMenuCaptions();
+    MenuItemDiskCheck->setText(text(D_CHECK, 1, s));
     setHints();
     setLabels();
 }

@@ -61,6 +61,7 @@ class THauptForm : public QMainWindow {
     void MenuItemDisassemblerClick() { showView(TYP_DISASSEMBLY); }
     void MenuItemBasicClick() { showView(TYP_BASIC); }
     void MenuItemVerzeichnisClick() { showView(TYP_DIRECTORY); }
+    void MenuItemDiskCheckClick() { showView(TYP_CHECK); }
     void MenuItemZeichensatzClick() { showPictureView(0, 0); }
     void MenuItemZeichensatzColorClick() { showPictureView(0, 1); }
     void MenuItemBildClick() { showPictureView(1, 0); }
@@ -142,6 +143,8 @@ class THauptForm : public QMainWindow {
         *MenuItemBasic, *MenuItemZeichensatz, *MenuItemZeichensatzColor, *MenuItemBild,
         *MenuItemFileCopy, *MenuItemVerzeichnis, *MenuItemDiskEdit, *MenuItemPalette,
         *MenuItemVoreinstellung, *MenuItemHelp, *MenuItemInfo;
+    // The disk check, enabled with the directory of the whole disk.
+    QAction* MenuItemDiskCheck;
 
   protected:
     void showEvent(QShowEvent* event) override;

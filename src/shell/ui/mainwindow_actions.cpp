@@ -28,14 +28,14 @@ void THauptForm::focusListByFlags() {
 }
 
 void THauptForm::showView(int typ) {
-    if (typ != TYP_DIRECTORY) {
+    if (!wholeDiskView(typ)) {
         const int K = AtariList->selectedRow();
         if (K < 0) return;
         selectEntry(s, K);
     }
     s.TYP = typ;
     NEWCHILD();
-    if (typ == TYP_DIRECTORY)
+    if (wholeDiskView(typ))
         focusListByFlags();
     else
         AtariList->setFocus();

@@ -255,7 +255,7 @@ void TTextForm::resetForOpening() {
 void TTextForm::buildContent() {
     QString name;
     BINFILE = false;
-    if (s.TYP == TYP_DIRECTORY) {
+    if (wholeDiskView(s.TYP)) {
         name = imageName();
     } else if (s.I_AKT >= 0 && s.I_AKT < ALISTE_SIZE) {
         const AFILES& entry = s.ALISTE[static_cast<std::size_t>(s.I_AKT)];

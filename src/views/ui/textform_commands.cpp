@@ -112,7 +112,7 @@ int TTextForm::printFontSize(QPrinter& printer, const std::vector<std::string>& 
 }
 
 QString TTextForm::proposedSaveName() const {
-    if (s.TYP == TYP_DIRECTORY) return fromPath(proposedTextName(toPath(imageName())));
+    if (wholeDiskView(s.TYP)) return fromPath(proposedTextName(toPath(imageName())));
     if (s.I_AKT < 0 || s.I_AKT >= ALISTE_SIZE) return {};
     return fromBytes(proposedTextName(s.ALISTE[static_cast<std::size_t>(s.I_AKT)].NAME));
 }

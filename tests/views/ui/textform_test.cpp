@@ -259,14 +259,15 @@ int TextFormTest::rowOf(const char* entry) const {
 bool TextFormTest::openView(const char* entry, int typ) {
     if (windows->HauptForm().AtariList->count() == 0 && !openImage()) return false;
     THauptForm* w = &windows->HauptForm();
-    if (typ != TYP_DIRECTORY) {
+    if (!wholeDiskView(typ)) {
         const int row = rowOf(entry);
         if (row < 0) return false;
         w->AtariList->setCurrentRow(row);
         w->AtariListClick();
     }
     QAction* actions[] = {w->MenuItemText,         w->MenuItemHexDump, w->MenuItemSegmente,
-                          w->MenuItemDisassembler, w->MenuItemBasic,   w->MenuItemVerzeichnis};
+                          w->MenuItemDisassembler, w->MenuItemBasic,   w->MenuItemVerzeichnis,
+                          w->MenuItemDiskCheck};
     QAction* action = actions[typ];
     if (!action->isEnabled()) return false;
     action->trigger();
@@ -276,7 +277,7 @@ bool TextFormTest::openView(const char* entry, int typ) {
 // What the engine builds for the view open now, in a copy of the session.
 QStringList TextFormTest::engineLines() const {
     Session copy = *s;
-    const bool binary = copy.TYP != TYP_DIRECTORY &&
+    const bool binary = !wholeDiskView(copy.TYP) &&
                         entryType(copy, copy.ALISTE[static_cast<std::size_t>(copy.I_AKT)]) ==
                             static_cast<int>(FileType::Binary);
     QStringList lines;
@@ -305,6 +306,7 @@ void TextFormTest::viewsShowTheEngineLines_data() {
     QTest::newRow("disassembly") << "HELLO.COM" << 3 << "HELLO.COM - im 6502-Assembler-Code" << 10;
     QTest::newRow("basic") << "GAME.BAS" << 4 << "GAME.BAS - als Basic-Listing" << 3;
     QTest::newRow("directory") << "" << 5 << "disk.atr - Verzeichnis" << 12;
+    QTest::newRow("disk check") << "" << 6 << "disk.atr - Diskettenprüfung" << 1;
 }
 
 void TextFormTest::viewsShowTheEngineLines() {
