@@ -45,14 +45,10 @@ int cmdCheck(Context& ctx) {
     std::string path;
     bool json = false;
     app.add_flag("--json", json, "Print one JSON object.");
-    app.add_option("IMAGE", path, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", path, "An ATR, XFD or ATX image.")->required();
     if (const auto done = parse(ctx, app)) return *done;
     Session& s = ctx.session;
-    if (!openImage(ctx, path)) return exitFailure;
-    if (s.SPARTA) {
-        fail(ctx, TX(H_MSG, 1, s.SPX));
-        return exitFailure;
-    }
+    if (!openDosImage(ctx, path)) return exitFailure;
     const DiskCheck check = checkDisk(loadedImage(s));
     if (json) {
         printJson(ctx.out, checkJson(s, check));

@@ -49,14 +49,10 @@ int cmdMap(Context& ctx) {
     std::string path;
     bool json = false;
     app.add_flag("--json", json, "Print one JSON object with the runs of sectors.");
-    app.add_option("IMAGE", path, "An ATR or XFD image.")->required();
+    app.add_option("IMAGE", path, "An ATR, XFD or ATX image.")->required();
     if (const auto done = parse(ctx, app)) return *done;
     Session& s = ctx.session;
-    if (!openImage(ctx, path)) return exitFailure;
-    if (s.SPARTA) {
-        fail(ctx, TX(H_MSG, 1, s.SPX));
-        return exitFailure;
-    }
+    if (!openDosImage(ctx, path)) return exitFailure;
     const SectorMap map = SectorMap::of(loadedImage(s));
     if (json) {
         printJson(ctx.out, mapJson(map));

@@ -221,6 +221,13 @@ bool openImage(Context& ctx, const std::string& path) {
     return imageRead(ctx);
 }
 
+bool openDosImage(Context& ctx, const std::string& path) {
+    if (!openImage(ctx, path)) return false;
+    if (!ctx.session.SPARTA) return true;
+    fail(ctx, TX(H_MSG, 1, ctx.session.SPX));
+    return false;
+}
+
 bool loadImage(Context& ctx, const std::string& path) {
     return openImage(ctx, path) && listRoot(ctx);
 }

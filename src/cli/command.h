@@ -51,6 +51,9 @@ inline bool given(const CLI::Option* option) {
 // refused. SpartaDOS disks are opened too (SPARTA is set).
 bool openImage(Context& ctx, const std::string& path);
 
+// openImage, then refuses a SpartaDOS disk with the system's message.
+bool openDosImage(Context& ctx, const std::string& path);
+
 // Refuses a SpartaDOS disk and a disk without a DOS 2 file system, else counts free sectors
 // and lists the root (FREI, SRT_MAX).
 bool listRoot(Context& ctx);
