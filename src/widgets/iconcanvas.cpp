@@ -1,11 +1,14 @@
 #include "widgets/iconcanvas.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace plinth {
 
@@ -25,18 +28,51 @@ QPixmap disabledLook(const QPixmap& normal) {
     return QPixmap::fromImage(image);
 }
 
+// Draws a picture only when a button first shows it, at the size and in the state it is
+// shown in, and keeps it. A window's tool bar is built before it shows, and most of its
+// buttons are never seen in both states.
+class DrawnIconEngine : public QIconEngine {
+  public:
+    explicit DrawnIconEngine(IconPainter draw) : draw_(std::move(draw)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(
+            mode == QIcon::Disabled);
+        if (const auto drawn = drawn_.constFind(key); drawn != drawn_.cend()) return *drawn;
+        QPixmap picture = drawAt(size);
+        if (mode == QIcon::Disabled) picture = disabledLook(picture);
+        drawn_.insert(key, picture);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{SIZE, SIZE}}; }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+  private:
+    QPixmap drawAt(const QSize& size) const {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(qreal(size.width()) / SIZE, qreal(size.height()) / SIZE);
+        draw_(painter);
+        return picture;
+    }
+
+    IconPainter draw_;
+    QHash<QString, QPixmap> drawn_;
+};
+
 } // namespace
 
 QIcon drawnIcon(const IconPainter& draw) {
-    QPixmap pixmap(SIZE, SIZE);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    painter.end();
-    QIcon icon(pixmap);
-    icon.addPixmap(disabledLook(pixmap), QIcon::Disabled);
-    return icon;
+    return QIcon(new DrawnIconEngine(draw));
 }
 
 QIcon themedIcon(const char* themeName, const IconPainter& draw) {

@@ -1,6 +1,7 @@
-// Tool-bar pictures drawn with QPainter on a 32 x 32 canvas, for the pictures the desktop's
-// icon theme lacks. Both states are drawn: a black-and-white picture stays black when Qt
-// greys it out, so the disabled state is made grey and faint here.
+// Tool-bar pictures drawn with QPainter on a 32 x 32 canvas, scaled to the size a button
+// shows them at, for the pictures the desktop's icon theme lacks. Each is drawn when it is
+// first shown. A black-and-white picture stays black when Qt greys it out, so the disabled
+// state is made grey and faint here.
 #pragma once
 
 #include <QColor>

@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "shell/ui/windows.h"
+#include "widgets/appstyle.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ StartPlace startPlaceOf(const QString& argument) {
 
 int runGui(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new AppStyle);
     Session session;
     QtDialogs dialogs;
     Windows windows(session, dialogs);
