@@ -16,8 +16,8 @@ namespace {
 
 constexpr int SIZE = 32;
 
-QPixmap disabledLook(const QPixmap& normal) {
-    QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+QImage disabledLook(const QImage& normal) {
+    QImage image = normal.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -25,7 +25,7 @@ QPixmap disabledLook(const QPixmap& normal) {
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
         }
     }
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 // Draws a picture only when a button first shows it, at the size and in the state it is
@@ -39,10 +39,9 @@ class DrawnIconEngine : public QIconEngine {
         const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(
             mode == QIcon::Disabled);
         if (const auto drawn = drawn_.constFind(key); drawn != drawn_.cend()) return *drawn;
-        QPixmap picture = drawAt(size);
-        if (mode == QIcon::Disabled) picture = disabledLook(picture);
-        drawn_.insert(key, picture);
-        return picture;
+        const QImage picture = drawAt(size);
+        return *drawn_.insert(
+            key, QPixmap::fromImage(mode == QIcon::Disabled ? disabledLook(picture) : picture));
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -55,13 +54,14 @@ class DrawnIconEngine : public QIconEngine {
     QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
 
   private:
-    QPixmap drawAt(const QSize& size) const {
-        QPixmap picture(size);
+    QImage drawAt(const QSize& size) const {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(qreal(size.width()) / SIZE, qreal(size.height()) / SIZE);
         draw_(painter);
+        painter.end();
         return picture;
     }
 
