@@ -165,7 +165,9 @@ ImageProbe probeImage(const std::string& path, int SPX) {
 }
 
 AtrHeader atrHeader(std::int64_t dataBytes, std::int32_t SEK_LN) {
-    const auto N = static_cast<std::uint32_t>(dataBytes / 16);
+    // Rounded up: with a sector size that is no multiple of 16, a count rounded down would
+    // leave the last sector out when the file is read again.
+    const auto N = static_cast<std::uint32_t>((dataBytes + 15) / 16);
     AtrHeader HEAD{};
     HEAD[0] = 0x96;
     HEAD[1] = 0x02;
