@@ -3,6 +3,7 @@
 #include "diskwriter/atx_writer.h"
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,10 @@ using diskwriter::AtxTrack;
 using diskwriter::Bytes;
 using diskwriter::Disk;
 using nlohmann::json;
+using testsupport::readFile;
 using testsupport::runPlinth;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 Disk sampleDisk() {
     Disk disk = Disk::singleDensity();

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 #include "views/basic/saved_program.h"
 
@@ -15,16 +16,12 @@
 
 using diskwriter::Bytes;
 using diskwriter::Disk;
+using testsupport::readFile;
 
 namespace {
 
 using Result = testsupport::PlinthResult;
 using testsupport::runPlinth;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class CommandLine : public ::testing::Test {
   protected:

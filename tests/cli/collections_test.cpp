@@ -4,6 +4,7 @@
 #include "run_plinth.h"
 #include "support/foreign_disks.h"
 #include "support/raw_entry.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,12 @@
 
 using diskwriter::Bytes;
 using diskwriter::Disk;
+using testsupport::readFile;
 using testsupport::runPlinth;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // 40000 bytes of a program, none of them repeating the ones 125 bytes before.
 std::string longFile() {

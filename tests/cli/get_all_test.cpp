@@ -2,6 +2,7 @@
 #include "diskwriter/diskwriter.h"
 #include "run_plinth.h"
 #include "support/raw_entry.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,12 @@
 #include <map>
 
 using diskwriter::Disk;
+using testsupport::readFile;
 using testsupport::runPlinth;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Every regular file below root, by its path relative to root, with its bytes.
 std::map<std::string, std::string> filesBelow(const fs::path& root) {

@@ -4,6 +4,8 @@
 #include "diskwriter/diskwriter.h"
 #include "image/image.h"
 #include "run_plinth.h"
+#include "support/marked_disk.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +18,13 @@
 
 using diskwriter::Bytes;
 using diskwriter::Disk;
+using testsupport::readAll;
 
 namespace {
 
 using Result = testsupport::PlinthResult;
+using testsupport::markedDisk;
 using testsupport::runPlinth;
-
-Bytes readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // The offsets at which two files differ, as `cmp -l` lists them (files of equal size).
 std::vector<std::size_t> differences(const Bytes& a, const Bytes& b) {
@@ -152,17 +151,6 @@ TEST_F(SectorCommand, RefusedImageAndFailedSaveExitOne) {
 }
 
 namespace {
-
-// Every sector starts with its number and ends with its high byte, so a byte patched in
-// the wrong place shows.
-Disk markedDisk(int sectors, int size) {
-    Disk disk(sectors, size);
-    for (int n = 1; n <= sectors; ++n) {
-        disk.sector(n)[0] = static_cast<std::uint8_t>(n);
-        disk.sector(n)[static_cast<std::size_t>(size - 1)] = static_cast<std::uint8_t>(n >> 8);
-    }
-    return disk;
-}
 
 struct LayoutCase {
     const char* name;

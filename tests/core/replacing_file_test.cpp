@@ -1,9 +1,10 @@
 // Replacing a file: what the target is decides how it is written, a failure or a kill never
 // leaves a cut target or a temporary file; and opening input that is not a regular file.
-#include "image/image.h"
 #include "core/regular_file.h"
 #include "core/replacing_file.h"
 #include "core/temporary_files.h"
+#include "image/image.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 
 using plinth::FileKind;
 using plinth::ReplacingFile;
+using testsupport::readFile;
 using testsupport::TempDir;
 
 namespace {
@@ -30,11 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Target = ReplacingFile::Target;
 using Refusal = ReplacingFile::Refusal;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

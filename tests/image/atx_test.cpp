@@ -7,12 +7,15 @@
 #include "image/atx.h"
 #include "image/image.h"
 #include "support/image_fixture.h"
+#include "support/read_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+
+using testsupport::readAll;
 
 namespace {
 
@@ -29,11 +32,6 @@ constexpr std::size_t sectorCountField = firstRecord + 10;
 constexpr std::size_t listChunk = firstRecord + 32;
 constexpr std::size_t firstEntry = listChunk + 8;
 constexpr std::size_t singleTrackRecord = 32 + (8 + 18 * 8) + (8 + 18 * 128) + 8;
-
-Bytes readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void put32(Bytes& b, std::size_t at, std::uint32_t v) {
     for (int k = 0; k < 4; ++k)

@@ -4,6 +4,8 @@
 #include "dos/directory.h"
 #include "image/disk_image.h"
 #include "image/image.h"
+#include "support/marked_disk.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +13,17 @@
 #include <fstream>
 #include <iterator>
 
+using testsupport::readAll;
+
 namespace {
 
 using diskwriter::Bytes;
 using diskwriter::Disk;
 using namespace plinth;
-
-Bytes readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::markedDisk;
 
 int save(Session& session, const std::string& path) {
     return session.image->saveAs(path);
-}
-
-// Every sector starts with its number and ends with its high byte, so a sector read from
-// the wrong place shows.
-Disk markedDisk(int sectors, int size) {
-    Disk disk(sectors, size);
-    for (int n = 1; n <= sectors; ++n) {
-        disk.sector(n)[0] = static_cast<std::uint8_t>(n);
-        disk.sector(n)[static_cast<std::size_t>(size - 1)] = static_cast<std::uint8_t>(n >> 8);
-    }
-    return disk;
 }
 
 struct Layout {

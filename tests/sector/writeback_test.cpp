@@ -1,7 +1,9 @@
-#include "image/image.h"
 #include "diskwriter/diskwriter.h"
+#include "image/image.h"
 #include "sector/sector_editor.h"
 #include "sector/writeback.h"
+#include "support/marked_disk.h"
+#include "support/read_file.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +24,9 @@ using diskwriter::Bytes;
 using diskwriter::Disk;
 namespace fs = std::filesystem;
 
-namespace {
+using testsupport::readAll;
 
-Bytes readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+namespace {
 
 std::set<std::string> listing(const std::string& dir) {
     std::set<std::string> names;
@@ -36,22 +35,17 @@ std::set<std::string> listing(const std::string& dir) {
     return names;
 }
 
-// A disk with a recognisable byte in every sector, the boot sectors' second halves included.
+// A disk with a recognisable byte in every sector, the boot sectors' second halves included,
+// and a file.
 Disk markedDisk(int sectors, int size) {
-    Disk disk(sectors, size);
-    for (int n = 1; n <= sectors; ++n) {
-        disk.sector(n)[0] = static_cast<std::uint8_t>(n);
-        disk.sector(n)[static_cast<std::size_t>(size - 1)] = static_cast<std::uint8_t>(n >> 8);
-    }
+    Disk disk = testsupport::markedDisk(sectors, size);
     disk.addFile("README.TXT", std::string_view("written back"));
     return disk;
 }
 
 class WriteBackTest : public ::testing::Test {
   protected:
-    WriteBackTest() {
-        s.pcDirectory = dir.path();
-    }
+    WriteBackTest() { s.pcDirectory = dir.path(); }
 
     void load(const std::string& name, const Bytes& bytes) {
         diskwriter::writeFile(dir.file(name), bytes);

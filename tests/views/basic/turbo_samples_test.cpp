@@ -1,6 +1,7 @@
 // The Turbo-BASIC XL sample programs of the shared folder: each NAME.BAS lists as its
 // NAME.LST, the listing Turbo-BASIC XL printed. Skipped where the folder is missing.
 #include "support/case_name.h"
+#include "support/read_file.h"
 #include "views/basic/atascii.h"
 #include "views/basic/basic_listing.h"
 
@@ -12,15 +13,11 @@
 
 namespace fs = std::filesystem;
 using namespace plinth;
+using testsupport::readFile;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The printed listing as the lister shows it: ATASCII end of line as a line break there, and
 // the inverse video of string constants dropped by the same conversion.
