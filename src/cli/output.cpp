@@ -10,12 +10,15 @@ namespace plinth::cli {
 
 namespace {
 
-constexpr std::size_t bufferSize = 64 * 1024;
+// Small, and left as the kernel gives it: a short command's whole run costs less than the
+// page faults of zeroing a large buffer, and a long output goes out in writes of this size.
+constexpr std::size_t bufferSize = 16 * 1024;
 
 } // namespace
 
-StdoutBuffer::StdoutBuffer(int descriptor) : fd_(descriptor), buffer_(bufferSize) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+StdoutBuffer::StdoutBuffer(int descriptor)
+    : fd_(descriptor), buffer_(std::make_unique_for_overwrite<char[]>(bufferSize)) {
+    setp(buffer_.get(), buffer_.get() + bufferSize);
 }
 
 StdoutBuffer::int_type StdoutBuffer::overflow(int_type c) {
@@ -29,7 +32,9 @@ StdoutBuffer::int_type StdoutBuffer::overflow(int_type c) {
 
 // A piece larger than the buffer goes out in one write instead of being copied through it.
 std::streamsize StdoutBuffer::xsputn(const char* data, std::streamsize count) {
-    if (count <= epptr() - pptr()) {
+    // A view written in large pieces goes straight out, not through the buffer.
+    const bool large = static_cast<std::size_t>(count) >= bufferSize / 4;
+    if (count <= epptr() - pptr() && !(large && pptr() == pbase())) {
         std::memcpy(pptr(), data, static_cast<std::size_t>(count));
         pbump(static_cast<int>(count));
         return count;
@@ -54,7 +59,7 @@ int StdoutBuffer::close() {
 
 void StdoutBuffer::drain() {
     writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + bufferSize);
 }
 
 void StdoutBuffer::writeAll(const char* data, std::size_t size) {

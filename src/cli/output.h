@@ -10,9 +10,9 @@
 // ignored the EPIPE ends it quietly with exit code 1.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <streambuf>
-#include <vector>
 
 namespace plinth::cli {
 
@@ -39,7 +39,7 @@ class StdoutBuffer : public std::streambuf {
 
     int fd_;
     int error_ = 0;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
 };
 
 // The exit code of a command that returned code, once its output is closed: exitFailure

@@ -17,10 +17,12 @@ enum SlotState : int { Free, Filling, Registered };
 
 struct Slot {
     std::atomic<int> state{Free};
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
-std::array<Slot, slots> table;
+// Zero bytes the program image holds already: every program would otherwise start by
+// writing a zero into each of the table's 32 pages.
+constinit std::array<Slot, slots> table{};
 
 constexpr std::array<int, 3> cleanedSignals = {SIGINT, SIGTERM, SIGHUP};
 
