@@ -62,11 +62,6 @@ std::string KONVTEXT(std::string_view ZK) {
     return out;
 }
 
-char ZEICHEN(std::uint8_t B) {
-    const unsigned b = B & 127u;
-    return (b < 32 || b > 126) ? '.' : static_cast<char>(b);
-}
-
 std::string REPLACETAB(std::string_view ZK) {
     std::string out;
     out.reserve(ZK.size() + 8);

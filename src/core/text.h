@@ -37,7 +37,10 @@ std::string ZKZAHL(std::int32_t ZAHL);
 std::string KONVTEXT(std::string_view ZK);
 
 // One byte made printable for the hex dump: bit 7 cleared, below 32 or above 126 becomes '.'.
-char ZEICHEN(std::uint8_t B);
+constexpr char ZEICHEN(std::uint8_t B) {
+    const unsigned b = B & 127u;
+    return (b < 32 || b > 126) ? '.' : static_cast<char>(b);
+}
 
 // Tabs to blanks: a tab at input position i <= 8 becomes 9 - i blanks, later tabs one blank.
 std::string REPLACETAB(std::string_view ZK);

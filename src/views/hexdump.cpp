@@ -4,6 +4,8 @@
 #include "views/columns.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace plinth {
 
@@ -13,21 +15,65 @@ constexpr int BYTES_PER_LINE = 16;
 // The widest head (a byte number of more than five digits) and the 16 cells and characters.
 constexpr std::size_t LINE_CAPACITY = 24 + 3 * BYTES_PER_LINE + 1 + BYTES_PER_LINE;
 
-} // namespace
+// Per byte value its two hex digits and its character, looked up for the whole lines.
+struct ByteCells {
+    std::array<std::array<char, 2>, 256> hex{};
+    std::array<char, 256> character{};
+};
 
-namespace {
+constexpr ByteCells makeByteCells() {
+    ByteCells cells;
+    for (unsigned b = 0; b < 256; ++b) {
+        cells.hex[b] = {hexDigit(b >> 4), hexDigit(b)};
+        cells.character[b] = ZEICHEN(static_cast<std::uint8_t>(b));
+    }
+    return cells;
+}
+
+constexpr ByteCells BYTE_CELLS = makeByteCells();
+
+// The head "    K - AAAA: ", K right-aligned in five columns, into out; returns its end.
+char* putHead(char* out, std::int32_t K, std::uint16_t AD) {
+    char digits[12];
+    std::size_t n = 0;
+    auto magnitude = static_cast<std::uint32_t>(K < 0 ? -std::int64_t{K} : K);
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (K < 0) digits[n++] = '-';
+    for (std::size_t pad = n; pad < 5; ++pad)
+        *out++ = ' ';
+    while (n > 0)
+        *out++ = digits[--n];
+    *out++ = ' ';
+    *out++ = '-';
+    *out++ = ' ';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *out++ = hexDigit(AD >> shift);
+    *out++ = ':';
+    *out++ = ' ';
+    return out;
+}
 
 // Writes the line of HEXZEILE to out, which has room for LINE_CAPACITY characters; returns
 // its length.
 std::size_t hexLine(char* out, std::span<const std::uint8_t> file, std::int32_t K, std::uint16_t AD,
                     std::int32_t& LN) {
-    std::string head;
-    appendRightAligned(head, K, 5);
-    head += " - ";
-    appendHex(head, AD, 4);
-    head += ": ";
-    char* end = std::copy(head.begin(), head.end(), out);
-    char* chars = end + 3 * BYTES_PER_LINE + 1;
+    char* const end = putHead(out, K, AD);
+    char* const chars = end + 3 * BYTES_PER_LINE + 1;
+    end[3 * BYTES_PER_LINE] = ' ';
+    if (K >= 0 && LN >= BYTES_PER_LINE &&
+        std::size_t(K) + BYTES_PER_LINE <= file.size()) { // a whole line, as nearly all are
+        const std::uint8_t* bytes = file.data() + K;
+        for (int i = 0; i < BYTES_PER_LINE; ++i) {
+            std::memcpy(end + 3 * i, BYTE_CELLS.hex[bytes[i]].data(), 2);
+            end[3 * i + 2] = ' ';
+            chars[i] = BYTE_CELLS.character[bytes[i]];
+        }
+        LN -= BYTES_PER_LINE;
+        return static_cast<std::size_t>(chars + BYTES_PER_LINE - out);
+    }
     std::size_t shown = 0;
     for (std::int64_t i = K; i < std::int64_t{K} + BYTES_PER_LINE; ++i) {
         if (LN > 0 && (i < 0 || i >= static_cast<std::int64_t>(file.size()))) LN = 0;
@@ -43,7 +89,6 @@ std::size_t hexLine(char* out, std::span<const std::uint8_t> file, std::int32_t 
             cell[0] = cell[1] = cell[2] = ' ';
         }
     }
-    end[3 * BYTES_PER_LINE] = ' ';
     return static_cast<std::size_t>(chars + shown - out);
 }
 
