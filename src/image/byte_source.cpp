@@ -1,5 +1,6 @@
 #include "image/byte_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -33,9 +34,9 @@ class FileBytes : public ByteSource {
 
     const std::uint8_t* bytes(std::int64_t offset, std::size_t count) override {
         const auto end = offset + static_cast<std::int64_t>(count);
-        if (offset < 0 || end > size_ || count > windowSize) return nullptr;
+        if (offset < 0 || end > size_) return nullptr;
         if (offset < windowStart_ || end > windowStart_ + windowFill_) {
-            if (window_.empty()) window_.resize(windowSize);
+            if (window_.size() < count) window_.resize(std::max(windowSize, count));
             const ssize_t got = pread(fd_, window_.data(), window_.size(), offset);
             windowStart_ = offset;
             windowFill_ = got < 0 ? 0 : got;
@@ -45,7 +46,9 @@ class FileBytes : public ByteSource {
     }
 
   private:
-    static constexpr std::size_t windowSize = 16384;
+    // A page: a command reads a few sectors here and there, and each page it touches costs
+    // more than another read.
+    static constexpr std::size_t windowSize = 4096;
 
     int fd_;
     std::int64_t size_;

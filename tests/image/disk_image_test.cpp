@@ -171,22 +171,26 @@ TEST_F(DiskImageTest, ShortBootSectorKeepsItsFirst128Bytes) {
 }
 
 // The header counts the data in 16-byte paragraphs. For a sector size that is not a multiple
-// of 16 the count is rounded up, or the copy would reload one sector short.
+// of 16 the count is rounded up, or the copy would reload one sector short. Read in place, a
+// sector larger than a page is read whole too.
 TEST_F(DiskImageTest, OddSectorSizeSurvivesACopy) {
-    for (const int size : {100, 130, 257}) {
-        SCOPED_TRACE(size);
-        const Disk disk = markedDisk(9, size);
-        const auto paragraphs = static_cast<std::uint32_t>((9 * size + 15) / 16);
-        diskwriter::writeFile(dir.file("odd.atr"), disk.atr(paragraphs));
-        load(s, "odd.atr");
-        ASSERT_EQ(s.image->geometry().sectors, 9);
-        ASSERT_EQ(save(s, dir.file("copy.atr")), io::Ok);
-        EXPECT_EQ(readAll(dir.file("copy.atr")), disk.atr(paragraphs));
-        Session again;
-        load(again, "copy.atr");
-        EXPECT_EQ(again.image->geometry().sectors, 9);
-        EXPECT_EQ(again.image->read(9)[0], 9);
-    }
+    for (const int size : {100, 130, 257, 5000})
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << (inPlace ? " in place" : " in memory"));
+            const Disk disk = markedDisk(9, size);
+            const auto paragraphs = static_cast<std::uint32_t>((9 * size + 15) / 16);
+            diskwriter::writeFile(dir.file("odd.atr"), disk.atr(paragraphs));
+            load(s, "odd.atr", inPlace);
+            ASSERT_EQ(s.image->geometry().sectors, 9);
+            EXPECT_EQ(s.image->read(9)[std::size_t(size - 1)], 0);
+            EXPECT_EQ(s.image->read(8)[0], 8);
+            ASSERT_EQ(save(s, dir.file("copy.atr")), io::Ok);
+            EXPECT_EQ(readAll(dir.file("copy.atr")), disk.atr(paragraphs));
+            Session again;
+            load(again, "copy.atr");
+            EXPECT_EQ(again.image->geometry().sectors, 9);
+            EXPECT_EQ(again.image->read(9)[0], 9);
+        }
 }
 
 // Saving over the very file keeps what follows the counted image; a copy elsewhere holds the
