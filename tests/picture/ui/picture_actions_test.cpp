@@ -6,12 +6,12 @@
 #include "picture_fixture.h"
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
+#include "support/window_test_home.h"
 #include "widgets/scripteddialogs.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -38,7 +38,7 @@ class PictureActionsTest : public QObject {
   private:
     void selectFile(const char* name);
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testsupport::WindowTestHome> home;
     std::unique_ptr<Session> s;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<THauptForm> w;
@@ -48,10 +48,8 @@ class PictureActionsTest : public QObject {
 };
 
 void PictureActionsTest::init() {
-    home = std::make_unique<QTemporaryDir>();
+    home = std::make_unique<testsupport::WindowTestHome>();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("images")));
     diskwriter::Disk disk = diskwriter::Disk::singleDensity();
     disk.addFile("FONT.FNT", Bytes(1024, 1));
     disk.addFile("FONT1025.FNT", Bytes(1025, 1));
@@ -67,7 +65,7 @@ void PictureActionsTest::init() {
     disk.addFile("README.TXT", "ART\x9b", 0x42, art);
     disk.addFile("DEEP.FNT", Bytes(1024, 3), 0x42, art);
     disk.addFile("DEEP.PIC", Bytes(7680, 4), 0x42, art);
-    diskwriter::writeFile(home->path().toStdString() + "/images/pics.atr", disk.atr());
+    diskwriter::writeFile(home->images().toStdString() + "/pics.atr", disk.atr());
 
     s = std::make_unique<Session>();
     dialogs = std::make_unique<ScriptedDialogs>();
@@ -79,14 +77,8 @@ void PictureActionsTest::init() {
         opened << window;
         if (onOpen) onOpen(window);
     });
-    w->show();
-    QVERIFY(QTest::qWaitFor([this] { return w->activated(); }));
-    dialogs->directories.enqueue(home->path() + QStringLiteral("/images"));
-    w->MenuItemOpenClick();
-    for (int row = 0; row < w->PcList->count(); ++row)
-        if (s->PLISTE[std::size_t(row)].NAME == "pics.atr") imageRow = row;
-    QVERIFY(imageRow >= 0);
-    w->PcList->setCurrentRow(imageRow);
+    QVERIFY(testsupport::highlightImage(*w, *dialogs, *s, home->images(), "pics.atr"));
+    imageRow = w->PcList->currentRow();
     w->PcListClick();
     dialogs->clear();
 }

@@ -11,6 +11,7 @@
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
+#include "support/window_test_home.h"
 #include "widgets/scripteddialogs.h"
 
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -106,20 +106,18 @@ class EditFormTest : public QObject {
     bool openFileMode(const char* entry);
     TEditForm* form() const { return &windows->EditForm(); }
     QString cell(int column, int row) const { return form()->EditFeld->cellText(column, row); }
-    QString imagePath() const { return home->path() + QStringLiteral("/images/disk.atr"); }
+    QString imagePath() const { return home->images() + QStringLiteral("/disk.atr"); }
     int workByte(std::int32_t n, int index);
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testsupport::WindowTestHome> home;
     std::unique_ptr<Session> s;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Windows> windows;
 };
 
 void EditFormTest::init() {
-    home = std::make_unique<QTemporaryDir>();
+    home = std::make_unique<testsupport::WindowTestHome>();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("images")));
     writeImage(imagePath());
     s = std::make_unique<Session>();
     dialogs = std::make_unique<ScriptedDialogs>();
@@ -131,13 +129,7 @@ void EditFormTest::init() {
         form()->show();
     });
     THauptForm* w = &windows->HauptForm();
-    w->show();
-    QVERIFY(QTest::qWaitFor([w] { return w->activated(); }));
-    dialogs->directories.enqueue(home->path() + QStringLiteral("/images"));
-    w->MenuItemOpenClick();
-    for (int row = 0; row < w->PcList->count(); ++row)
-        if (s->PLISTE[static_cast<std::size_t>(row)].NAME == "disk.atr")
-            w->PcList->setCurrentRow(row);
+    QVERIFY(testsupport::highlightImage(*w, *dialogs, *s, home->images(), "disk.atr"));
     w->PcListDblClick();
     dialogs->clear();
 }
@@ -396,12 +388,12 @@ void EditFormTest::saveOnClosingWritesALoadableImage() {
     form()->InkrementSektor->trigger();
     form()->EditFeldSetEditText(5, 0, QStringLiteral("C3"));
     form()->Sektorschreiben->trigger();
-    const QString target = home->path() + QStringLiteral("/images/saved.xfd");
+    const QString target = home->images() + QStringLiteral("/saved.xfd");
     dialogs->saveFiles.enqueue(target);
     form()->Schliessen->trigger();
     QVERIFY(!form()->isVisible());
     QCOMPARE(dialogs->lastSaveProposal, QStringLiteral("disk.atr"));
-    QCOMPARE(dialogs->lastSaveDirectory, home->path() + QStringLiteral("/images"));
+    QCOMPARE(dialogs->lastSaveDirectory, home->images());
     QCOMPARE(QFileInfo(target).size(), 92160);
     QCOMPARE(imageByte(target, 2, 5), 0xC3);
     QCOMPARE(cell(0, 0), QString()); // closing empties the grid
@@ -420,12 +412,12 @@ void EditFormTest::saveOnClosingWritesALoadableImage() {
 void EditFormTest::noSaveOfferWithoutAWrite() {
     QVERIFY(openDiskMode());
     form()->EditFeldSetEditText(0, 0, QStringLiteral("77"));
-    dialogs->saveFiles.enqueue(home->path() + QStringLiteral("/images/never.atr"));
+    dialogs->saveFiles.enqueue(home->images() + QStringLiteral("/never.atr"));
     dialogs->choices.enqueue(Dialogs::Answer::No);
     form()->SchliessenClick();
     QVERIFY(!form()->isVisible());
     QCOMPARE(dialogs->saveFiles.size(), 1);
-    QVERIFY(!QFile::exists(home->path() + QStringLiteral("/images/never.atr")));
+    QVERIFY(!QFile::exists(home->images() + QStringLiteral("/never.atr")));
 }
 
 void EditFormTest::failedSaveIsReportedAndKeepsTheTarget() {
@@ -441,7 +433,7 @@ void EditFormTest::failedSaveIsReportedAndKeepsTheTarget() {
 }
 
 void EditFormTest::atxIsSavedAsAnAtrBesideItNeverOverItself() {
-    const QString images = home->path() + QStringLiteral("/images");
+    const QString images = home->images();
     const QString atx = images + QStringLiteral("/game.atx");
     diskwriter::Disk disk = diskwriter::Disk::singleDensity();
     disk.sector(1)[0] = BOOT_MARK;
@@ -654,10 +646,10 @@ void EditFormTest::failedSaveKeepsTheWindowAndTheChanges() {
     QCOMPARE(cell(1, 0), QStringLiteral("44"));
     QVERIFY(s->image->modified());
     QCOMPARE(imageByte(imagePath(), 1, 0), int(BOOT_MARK));
-    QCOMPARE(QDir(home->path() + QStringLiteral("/images")).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(home->images()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("disk.atr")});
 
-    const QString elsewhere = home->path() + QStringLiteral("/images/rescued.atr");
+    const QString elsewhere = home->images() + QStringLiteral("/rescued.atr");
     dialogs->saveFiles.enqueue(elsewhere);
     dialogs->choices.enqueue(Dialogs::Answer::Yes);
     form()->SchliessenClick();

@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "shell/ui/cfgform.h"
 #include "shell/ui/mainwindow.h"
+#include "support/window_test_home.h"
 #include "widgets/scripteddialogs.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -39,7 +39,7 @@ class CfgFormTest : public QObject {
     QStringList fieldTexts() const;
     QStringList storedLists() const;
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testsupport::WindowTestHome> home;
     std::unique_ptr<Session> s;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<THauptForm> mainWindow; // the dialog's parent, when there is one
@@ -47,9 +47,8 @@ class CfgFormTest : public QObject {
 };
 
 void CfgFormTest::init() {
-    home = std::make_unique<QTemporaryDir>();
+    home = std::make_unique<testsupport::WindowTestHome>();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
     s = std::make_unique<Session>();
     s->EXT_TXT = "DOC,TXT";
     s->EXT_QUE = "ACT,SRC";

@@ -11,6 +11,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
 #include "support/foreign_disks.h"
+#include "support/window_test_home.h"
 #include "widgets/help.h"
 #include "widgets/scripteddialogs.h"
 
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
   private:
     bool start();
     QString cfgPath() const { return home->path() + QStringLiteral("/.plinth.cfg"); }
-    QString imagesPath() const { return home->path() + QStringLiteral("/images"); }
+    QString imagesPath() const { return home->images(); }
     void writeConfig(const QString& workDir, const QString& language);
     QStringList configLines() const;
     QStringList lines(const QListWidget* list) const;
@@ -201,7 +201,7 @@ class MainWindowTest : public QObject {
     bool openImages();
     QString msg(int k) const { return tx(H_MSG, k, s->SPX); }
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testsupport::WindowTestHome> home;
     std::unique_ptr<Session> s;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<THauptForm> w;
@@ -210,10 +210,8 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::init() {
-    home = std::make_unique<QTemporaryDir>();
+    home = std::make_unique<testsupport::WindowTestHome>();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("images")));
     firsts = writeImages(imagesPath());
     s = std::make_unique<Session>();
     dialogs = std::make_unique<ScriptedDialogs>();

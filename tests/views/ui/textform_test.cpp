@@ -11,6 +11,7 @@
 #include "shell/ui/browselist.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/windows.h"
+#include "support/window_test_home.h"
 #include "views/basic/basic_lister.h"
 #include "views/start_position.h"
 #include "views/ui/findform.h"
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QtTest>
@@ -195,7 +195,7 @@ class TextFormTest : public QObject {
     QString selected() const { return form()->TextFeld->textCursor().selectedText(); }
     void findWith(const QString& text, bool confirm = true);
 
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<testsupport::WindowTestHome> home;
     std::unique_ptr<Session> s;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Windows> windows;
@@ -204,11 +204,9 @@ class TextFormTest : public QObject {
 };
 
 void TextFormTest::init() {
-    home = std::make_unique<QTemporaryDir>();
+    home = std::make_unique<testsupport::WindowTestHome>();
     QVERIFY(home->isValid());
-    qputenv("HOME", QFile::encodeName(home->path()));
-    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("images")));
-    writeImage(home->path() + QStringLiteral("/images/disk.atr"));
+    writeImage(home->images() + QStringLiteral("/disk.atr"));
     s = std::make_unique<Session>();
     dialogs = std::make_unique<ScriptedDialogs>();
     windows = std::make_unique<Windows>(*s, *dialogs);
@@ -237,13 +235,7 @@ void TextFormTest::cleanup() {
 
 bool TextFormTest::openImage() {
     THauptForm* w = &windows->HauptForm();
-    w->show();
-    if (!QTest::qWaitFor([w] { return w->activated(); })) return false;
-    dialogs->directories.enqueue(home->path() + QStringLiteral("/images"));
-    w->MenuItemOpenClick();
-    for (int row = 0; row < w->PcList->count(); ++row)
-        if (s->PLISTE[static_cast<std::size_t>(row)].NAME == "disk.atr")
-            w->PcList->setCurrentRow(row);
+    if (!testsupport::highlightImage(*w, *dialogs, *s, home->images(), "disk.atr")) return false;
     w->PcListDblClick();
     dialogs->clear();
     return w->AtariList->count() > 0;
