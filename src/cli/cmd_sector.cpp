@@ -61,7 +61,7 @@ int usageError(Context& ctx, const std::string& message) {
     return exitUsage;
 }
 
-// Runs a step that reads or writes the work file; an I/O error is printed.
+// Runs a step that reads or writes the loaded image; an I/O error is printed.
 template <typename Step> bool guarded(Context& ctx, Step step) {
     try {
         step();

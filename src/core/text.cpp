@@ -6,8 +6,6 @@ namespace {
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
 }
 
-void PIEP() {}
-
 std::string ENTFLEER(std::string_view ZK) {
     std::string out;
     out.reserve(ZK.size());

@@ -11,9 +11,6 @@
 
 namespace plinth {
 
-// Hook called right before an error or warning is shown; intentionally silent.
-void PIEP();
-
 // ZK with every blank (32) removed; tabs stay.
 std::string ENTFLEER(std::string_view ZK);
 

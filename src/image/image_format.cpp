@@ -48,7 +48,6 @@ void checkXfd(ImageProbe& p) {
             return;
         }
     }
-    PIEP();
     p.check = FormatCheck::Corrupt;
 }
 
@@ -64,7 +63,6 @@ void checkAtr(ImageProbe& p, const AtrHeader& h) {
     l.format = ImageFormat::Atr;
     l.dataOffset = atrHeaderSize;
     if (h[0] != 0x96 || h[1] != 0x02) {
-        PIEP();
         p.check = FormatCheck::Unknown;
         return;
     }
@@ -72,7 +70,6 @@ void checkAtr(ImageProbe& p, const AtrHeader& h) {
     g.sectorSize = h[4] | (h[5] << 8);
     p.geometryRead = true;
     if (g.sectorSize == 0) {
-        PIEP();
         p.check = FormatCheck::Corrupt;
         return;
     }
@@ -90,7 +87,6 @@ void checkAtr(ImageProbe& p, const AtrHeader& h) {
     if (g.dataBytes() > data) {
         g.sectors /= 2;
         if (g.dataBytes() != data) {
-            PIEP();
             p.check = FormatCheck::Corrupt;
             return;
         }
@@ -109,7 +105,6 @@ void checkAtx(ImageProbe& p, int fd, int SPX) {
     }
     const AtxDisk disk = decodeAtx(bytes);
     if (disk.problem != AtxProblem::None) {
-        PIEP();
         p.problem = atxProblemText(disk.problem, disk.problemOffset, SPX);
         p.check = FormatCheck::Corrupt;
         return;

@@ -164,7 +164,7 @@ std::string SectorEditor::sectorUse(std::string_view of) const {
     return map_->describe(s.SEK_NR, of);
 }
 
-// Reads before anything changes, so a sector the work file cannot provide leaves the
+// Reads before anything changes, so a sector the image cannot provide leaves the
 // editor on the sector it showed. A sector shorter than the three link bytes (an ATR
 // header may state any sector size) has no link.
 void SectorEditor::SEKTOREINLESEN(std::int32_t number) {

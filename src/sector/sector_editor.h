@@ -1,8 +1,8 @@
-// The sector editor's model: the sector shown, its edits, writing it into the work file,
+// The sector editor's model: the sector shown, its edits, writing it into the loaded image,
 // and the walks through the image, physically by sector number or along one file's chain.
 //
-// The sector shown lives in APUFFER from index 0, as the other readers of the work file
-// keep it; the window only shows what this class holds and forwards what the user does.
+// The sector shown lives in APUFFER from index 0, as the other readers of the image keep
+// it; the window only shows what this class holds and forwards what the user does.
 // Every read and write goes through READATSEKTOR / WRITEATSEKTOR and may throw IoError; a
 // step that throws changes nothing here (the sector number stays, so does the walk).
 #pragma once
@@ -97,7 +97,7 @@ class SectorEditor {
     // Writes the sector (the question is the window's); keeps the link bytes as read when
     // LinkBytesRO is set. BACKUP is not renewed, so Restore shows the old content.
     void write();
-    // The sector as the work file holds it now; BACKUP and the link bytes stay.
+    // The sector as the loaded image holds it now; BACKUP and the link bytes stay.
     void readAgain();
     // Unwritten edits dropped: the sector as it was last read for showing.
     void restore();

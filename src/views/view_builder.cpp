@@ -72,7 +72,6 @@ void segmentListing(Session& s, ViewResult& view, const PcFile& pcFile) {
         view.lines = std::move(*lines);
         addNotes(view, segmentNotes(loadedFile(s), s.SPX));
     } else {
-        PIEP();
         view.problem = ViewProblem::NotBinaryLoad;
     }
 }

@@ -1,5 +1,5 @@
 // The sector editor EditForm: one sector of the loaded image as hex bytes and characters,
-// edited in the grid, written into the work file, restored, and walked physically (disk
+// edited in the grid, written into the loaded image, restored, and walked physically (disk
 // mode, MODE 0) or along one file's sector chain (file mode, MODE 1). Closing asks about
 // bytes changed but not written, and after a write offers to save the image to a file.
 //
@@ -92,7 +92,7 @@ class TEditForm : public QDialog {
     void createStatusPanel();
     void showEnabling();
     void showByte(int ACOL, int AROW);
-    // Runs a step that reads or writes the work file; an I/O error is shown, and the step
+    // Runs a step that reads or writes the loaded image; an I/O error is shown, and the step
     // leaves the editor as it was.
     bool guarded(const std::function<void()>& step);
     // Whether the window may close; asks and saves as needed.

@@ -7,8 +7,8 @@
 namespace plinth {
 
 enum class EditIcon {
-    Read,      // the sector again from the work file
-    Write,     // the sector into the work file
+    Read,      // the sector again from the loaded image
+    Write,     // the sector into the loaded image
     Restore,   // the sector as it was read
     Decrement, // physical sector - 1
     Goto,      // a typed sector number

@@ -32,8 +32,7 @@ class Dialogs;
 class THauptForm : public QMainWindow {
     Q_OBJECT
   public:
-    // Runs FormCreate: creates the work file, sets the start values, reads or creates the
-    // configuration file.
+    // Runs FormCreate: sets the start values, reads or creates the configuration file.
     THauptForm(Session& s, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The seam through which every child window opens; by default nothing opens.
@@ -207,7 +206,7 @@ class THauptForm : public QMainWindow {
 
     void setFileActions(const FileActions& on);
 
-    // Runs a handler; a failed access to the work file ends it with the error box.
+    // Runs a handler; a failed access to the loaded image ends it with the error box.
     void guarded(const std::function<void()>& handler);
     void guarded(void (THauptForm::*handler)());
 

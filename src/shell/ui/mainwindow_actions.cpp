@@ -128,7 +128,6 @@ void THauptForm::MenuItemFileCopyClick() {
     selectEntry(s, K);
     s.I_MAX = LESEFILE(s, s.SEK_NR);
     if (s.I_MAX == s.PUFF_MAX - 1) {
-        PIEP();
         dialogs.error(this, text(H_MSG, 6, s));
         return;
     }

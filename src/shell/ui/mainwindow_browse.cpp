@@ -188,13 +188,11 @@ bool THauptForm::acceptImage(const std::string& name) {
     case FormatCheck::NotOpened:
         return false;
     case FormatCheck::Corrupt:
-        PIEP();
         dialogs.error(this, s.formatProblem.empty() ? text(ERRMSG, 1, s)
                                                     : text(ERRMSG, 1, s) + QStringLiteral("\r\n") +
                                                           QString::fromStdString(s.formatProblem));
         return false;
     case FormatCheck::Unknown:
-        PIEP();
         dialogs.error(this, text(ERRMSG, 2, s));
         return false;
     }
@@ -229,17 +227,15 @@ void THauptForm::LADEIMAGE() {
     }
     showSectorLength();
     showImageStatus();
-    // The work file holds the image now: its sectors can be edited whatever its DOS.
+    // The image is loaded now: its sectors can be edited whatever its DOS.
     MenuItemDiskEdit->setEnabled(true);
     if (s.SPARTA) {
-        PIEP();
         dialogs.warning(this, text(H_MSG, 1, s));
         PcList->setFocus();
         return;
     }
     // A boot disk or another DOS: its sectors 360..368 are no directory to list.
     if (!fileSystem(s).looksLikeDos2()) {
-        PIEP();
         dialogs.warning(this, text(H_MSG, 8, s));
         PcList->setFocus();
         return;
@@ -248,7 +244,6 @@ void THauptForm::LADEIMAGE() {
     setFileActions({});
     openRootDirectory(s);
     if (s.SRT_MAX == -1) {
-        PIEP();
         dialogs.information(this, text(H_MSG, 2, s));
         PcList->setFocus();
         return;
@@ -365,7 +360,6 @@ void THauptForm::LADESUBDIR() {
     }
     if (s.SRT_MAX == -1) {
         backToShownLevel();
-        PIEP();
         dialogs.information(this, text(H_MSG, 2, s));
         PcList->setFocus();
         return;
