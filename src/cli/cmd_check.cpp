@@ -49,7 +49,7 @@ int cmdCheck(Context& ctx) {
     if (const auto done = parse(ctx, app)) return *done;
     Session& s = ctx.session;
     if (!openDosImage(ctx, path)) return exitFailure;
-    const DiskCheck check = checkDisk(loadedImage(s));
+    const DiskCheck check = checkDisk(loadedImage(s), s.SPX);
     if (json) {
         printJson(ctx.out, checkJson(s, check));
     } else {

@@ -53,7 +53,7 @@ int cmdMap(Context& ctx) {
     if (const auto done = parse(ctx, app)) return *done;
     Session& s = ctx.session;
     if (!openDosImage(ctx, path)) return exitFailure;
-    const SectorMap map = SectorMap::of(loadedImage(s));
+    const SectorMap map = SectorMap::of(loadedImage(s), s.SPX);
     if (json) {
         printJson(ctx.out, mapJson(map));
         return exitOk;

@@ -1,5 +1,7 @@
 #include "dos/disk_check.h"
 
+#include "dos/check_words.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,16 +9,17 @@ namespace plinth {
 
 namespace {
 
-std::string sectorsText(std::int32_t first, std::int32_t last) {
-    return first == last ? "sector " + std::to_string(first)
-                         : "sectors " + std::to_string(first) + "-" + std::to_string(last);
+std::string sectorsText(std::int32_t first, std::int32_t last, int SPX) {
+    return first == last ? checkText(CheckWord::OneSector, SPX, {std::to_string(first)})
+                         : checkText(CheckWord::Sectors, SPX,
+                                     {std::to_string(first), std::to_string(last)});
 }
 
 // "A", "A and B", "A, B and C".
-std::string listed(const std::vector<std::string>& names) {
+std::string listed(const std::vector<std::string>& names, int SPX) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        if (i > 0) text += i + 1 == names.size() ? checkText(CheckWord::And, SPX) : ", ";
         text += names[i];
     }
     return text;
@@ -77,27 +80,30 @@ class Comparison {
         for (int k : open->owners) {
             const SectorOwner& o = map_.survey().owners[static_cast<std::size_t>(k)];
             p.files.push_back(ownerLabel(o));
-            phrases.push_back(ownerPhrase(o));
+            phrases.push_back(ownerPhrase(o, SPX()));
         }
-        p.text = text(kind, *open, listed(phrases));
+        p.text = text(kind, *open, listed(phrases, SPX()));
         found_.push_back(std::move(p));
         open.reset();
     }
 
+    int SPX() const { return map_.survey().SPX; }
+
     std::string text(ProblemKind kind, const Stretch& s, const std::string& owners) const {
         const bool one = s.first == s.last;
-        const std::string where = sectorsText(s.first, s.last) + (one ? " is " : " are ");
+        const std::string where = sectorsText(s.first, s.last, SPX());
         switch (kind) {
         case ProblemKind::Shared:
-            return where + "used by " + owners;
+            return checkText(one ? CheckWord::UsedByOne : CheckWord::UsedByMany, SPX(),
+                             {where, owners});
         case ProblemKind::MarkedFree:
-            return where + "used by " + owners + " but marked free";
+            return checkText(one ? CheckWord::MarkedFreeOne : CheckWord::MarkedFreeMany, SPX(),
+                             {where, owners});
         case ProblemKind::Reserved:
-            return where + "used by " + owners + " but " +
-                   std::string(dosName(map_.survey().vtoc->dos)) + " keeps " +
-                   (one ? "it" : "them") + " out of use";
+            return checkText(one ? CheckWord::ReservedOne : CheckWord::ReservedMany, SPX(),
+                             {where, owners, dosName(map_.survey().vtoc->dos)});
         default:
-            return where + "marked used but no file uses " + (one ? "it" : "them");
+            return checkText(one ? CheckWord::LostOne : CheckWord::LostMany, SPX(), {where});
         }
     }
 
@@ -106,8 +112,8 @@ class Comparison {
     std::vector<DiskProblem> found_;
 };
 
-std::string counted(int n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+std::string counted(int n, CheckWord one, CheckWord many, int SPX) {
+    return checkText(n == 1 ? one : many, SPX, {std::to_string(n)});
 }
 
 } // namespace
@@ -115,6 +121,7 @@ std::string counted(int n, const char* one, const char* many) {
 DiskCheck checkDisk(const SectorMap& map) {
     const DiskSurvey& survey = map.survey();
     DiskCheck check;
+    check.SPX = survey.SPX;
     check.files = survey.files;
     check.directories = survey.directories;
     check.problems = survey.problems;
@@ -135,21 +142,23 @@ DiskCheck checkDisk(const SectorMap& map) {
         check.problems.push_back({ProblemKind::FreeCount,
                                   {},
                                   {},
-                                  "the VTOC counts " + std::to_string(check.countedFree) +
-                                      " free sectors, the map " +
-                                      std::to_string(check.freeSectors)});
+                                  checkText(CheckWord::FreeCount, check.SPX,
+                                            {std::to_string(check.countedFree),
+                                             std::to_string(check.freeSectors)})});
     return check;
 }
 
-DiskCheck checkDisk(DiskImage& image) {
-    return checkDisk(SectorMap::of(image));
+DiskCheck checkDisk(DiskImage& image, int SPX) {
+    return checkDisk(SectorMap::of(image, SPX));
 }
 
 std::string DiskCheck::summary() const {
-    return counted(files, "file", "files") + ", " +
-           counted(usedSectors, "sector used", "sectors used") + ", " +
-           std::to_string(freeSectors) + " free, " +
-           counted(static_cast<int>(problems.size()), "problem", "problems");
+    return checkText(CheckWord::Summary, SPX,
+                     {counted(files, CheckWord::FileOne, CheckWord::FileMany, SPX),
+                      counted(usedSectors, CheckWord::SectorUsedOne, CheckWord::SectorUsedMany, SPX),
+                      std::to_string(freeSectors),
+                      counted(static_cast<int>(problems.size()), CheckWord::ProblemOne,
+                              CheckWord::ProblemMany, SPX)});
 }
 
 std::vector<std::string> DiskCheck::lines() const {

@@ -28,6 +28,7 @@ struct DiskCheck {
     std::int32_t freeSectors = 0; // as the map marks them
     std::int32_t countedFree = 0; // as the VTOC counts them
     std::vector<DiskProblem> problems;
+    int SPX = 2; // the language of the texts: 1 German, 2 English
 
     // "12 files, 431 sectors used, 276 free, 0 problems"
     std::string summary() const;
@@ -35,7 +36,9 @@ struct DiskCheck {
     std::vector<std::string> lines() const;
 };
 
+// The texts are in the map's language.
 DiskCheck checkDisk(const SectorMap& map);
-DiskCheck checkDisk(DiskImage& image);
+// The texts in the language SPX (1 German, 2 English).
+DiskCheck checkDisk(DiskImage& image, int SPX = 2);
 
 } // namespace plinth

@@ -2,6 +2,7 @@
 
 #include "core/io_status.h"
 #include "core/text.h"
+#include "dos/check_words.h"
 #include "dos/dos2_filesystem.h"
 
 #include <algorithm>
@@ -44,7 +45,8 @@ struct Level {
 
 class Walk {
   public:
-    explicit Walk(DiskImage& image) : image_(image), fs_(image) {
+    Walk(DiskImage& image, int SPX) : image_(image), fs_(image) {
+        survey_.SPX = SPX;
         survey_.sectors = image.geometry().sectors;
         survey_.firstUse.assign(static_cast<std::size_t>(survey_.sectors) + 1, {});
         stamp_.assign(static_cast<std::size_t>(survey_.sectors) + 1, -1);
@@ -57,8 +59,7 @@ class Walk {
             survey_.vtoc.reset();
         }
         if (!survey_.vtoc)
-            problem(ProblemKind::NoVtoc, {VTOC_SECTOR}, {},
-                    "sector 360 holds no VTOC of DOS 2.0, 2.5 or MyDOS");
+            problem(ProblemKind::NoVtoc, {VTOC_SECTOR}, {}, words(CheckWord::NoVtoc));
         claimSystemSectors();
         walkTree();
         return std::move(survey_);
@@ -66,6 +67,10 @@ class Walk {
 
   private:
     bool onDisk(std::int32_t n) const { return n >= 1 && n <= survey_.sectors; }
+
+    std::string words(CheckWord word, std::initializer_list<std::string_view> values = {}) const {
+        return checkText(word, survey_.SPX, values);
+    }
 
     int addOwner(SectorOwner::Kind kind, std::string path) {
         survey_.owners.push_back({kind, std::move(path), 0});
@@ -129,7 +134,7 @@ class Walk {
             // A run that reaches past the disk ends there; the entry said so already.
             if (level.first + std::max(level.count, 1) - 1 <= survey_.sectors)
                 problem(ProblemKind::Unreadable, {level.first}, {ownerLabel(owner(level.owner))},
-                        ownerPhrase(owner(level.owner)) + " cannot be read");
+                        unreadable(owner(level.owner)));
         }
         for (const DirectoryEntry& e : entries) {
             if (e.flag == FLAG_SUBDIR)
@@ -141,6 +146,11 @@ class Walk {
 
     const SectorOwner& owner(int k) const { return survey_.owners[static_cast<std::size_t>(k)]; }
 
+    std::string unreadable(const SectorOwner& directory) const {
+        return directory.path.empty() ? words(CheckWord::RootUnreadable)
+                                      : words(CheckWord::DirectoryUnreadable, {directory.path});
+    }
+
     void visitDirectory(const DirectoryEntry& e, const Level& level, std::vector<Level>& below) {
         const std::string path = level.prefix + entryName(e);
         const int dir = addOwner(SectorOwner::Kind::Directory, path);
@@ -150,7 +160,8 @@ class Walk {
             const std::int32_t n = e.first + k;
             if (!onDisk(n)) {
                 problem(ProblemKind::PastEnd, {n}, {path + ">"},
-                        path + ": its directory sector " + std::to_string(n) + outside(n));
+                        words(CheckWord::DirectorySectorOutside,
+                              {path, std::to_string(n), outside(n)}));
                 break;
             }
             use(n, dir, 0);
@@ -159,7 +170,7 @@ class Walk {
     }
 
     std::string outside(std::int32_t n) const {
-        return n > survey_.sectors ? " lies past the end of the disk" : " does not exist";
+        return words(n > survey_.sectors ? CheckWord::PastTheEnd : CheckWord::DoesNotExist);
     }
 
     void visitFile(const DirectoryEntry& e, const Level& level,
@@ -169,13 +180,13 @@ class Walk {
         ++survey_.files;
         if (e.flag & FLAG_OPEN_FOR_OUTPUT)
             problem(ProblemKind::OpenForWriting, {}, {path},
-                    path + ": left open for writing (flag " + hexByte(e.flag) + ")");
+                    words(CheckWord::OpenForWriting, {path, hexByte(e.flag)}));
         const std::int32_t length = followChain(file, e, entries);
         survey_.owners[static_cast<std::size_t>(file)].length = length;
         if (length != e.sectors)
             problem(ProblemKind::Length, {}, {path},
-                    path + ": the directory says " + std::to_string(e.sectors) +
-                        " sectors, the chain has " + std::to_string(length));
+                    words(CheckWord::Length,
+                          {path, std::to_string(e.sectors), std::to_string(length)}));
     }
 
     // Walks the chain of the file entry e; returns the number of sectors it passed.
@@ -194,7 +205,7 @@ class Walk {
             }
             if (stamp_[static_cast<std::size_t>(n)] == file) {
                 problem(ProblemKind::Loop, {n}, {path},
-                        path + ": sector " + std::to_string(n) + " comes twice in its chain");
+                        words(CheckWord::Loop, {path, std::to_string(n)}));
                 break;
             }
             stamp_[static_cast<std::size_t>(n)] = file;
@@ -204,7 +215,7 @@ class Walk {
                 data = image_.read(n);
             } catch (const IoError&) {
                 problem(ProblemKind::Unreadable, {n}, {path},
-                        path + ": sector " + std::to_string(n) + " cannot be read");
+                        words(CheckWord::SectorUnreadable, {path, std::to_string(n)}));
                 break;
             }
             const SectorLink link = readLink(data, format);
@@ -220,10 +231,10 @@ class Walk {
     }
 
     void pastEnd(const std::string& path, std::int32_t previous, std::int32_t n) {
-        const std::string where = previous == 0
-                                      ? "its first sector " + std::to_string(n) + outside(n)
-                                      : "sector " + std::to_string(previous) + " links to " +
-                                            std::to_string(n) + ", past the end of the disk";
+        const std::string where =
+            previous == 0 ? words(CheckWord::FirstSectorOutside, {std::to_string(n), outside(n)})
+                          : words(CheckWord::LinksPastTheEnd,
+                                  {std::to_string(previous), std::to_string(n)});
         problem(ProblemKind::PastEnd, {previous == 0 ? n : previous}, {path}, path + ": " + where);
     }
 
@@ -231,19 +242,18 @@ class Walk {
     // into that file's sectors, often a deleted one's.
     void reportNumbers(const std::string& path, int slot, const NumberMismatch& m,
                        const std::vector<DirectoryEntry>& entries) {
-        std::string text = path + ": sector " + std::to_string(m.sectors.front()) +
-                           " carries file number " + std::to_string(m.firstNumber);
+        std::string text = words(CheckWord::FileNumber, {path, std::to_string(m.sectors.front()),
+                                                         std::to_string(m.firstNumber)});
         const auto named = static_cast<std::size_t>(m.firstNumber);
         if (named < entries.size()) {
             const DirectoryEntry& other = entries[named];
-            text += std::string(" (") + (other.flag & FLAG_DELETED ? "the deleted " : "") +
-                    entryName(other) + ")";
+            text += other.flag & FLAG_DELETED ? words(CheckWord::TheDeleted, {entryName(other)})
+                                              : " (" + entryName(other) + ")";
         }
-        text += ", entry " + std::to_string(slot) + " expected";
+        text += words(CheckWord::EntryExpected, {std::to_string(slot)});
         const std::size_t more = m.sectors.size() - 1;
-        if (more == 1) text += " (1 more sector of its chain carries a wrong number)";
-        if (more > 1)
-            text += " (" + std::to_string(more) + " more sectors of its chain carry wrong numbers)";
+        if (more == 1) text += words(CheckWord::OneMoreWrongNumber);
+        if (more > 1) text += words(CheckWord::MoreWrongNumbers, {std::to_string(more)});
         problem(ProblemKind::FileNumber, m.sectors, {path}, std::move(text));
     }
 
@@ -256,8 +266,8 @@ class Walk {
 
 } // namespace
 
-DiskSurvey surveyDisk(DiskImage& image) {
-    return Walk(image).run();
+DiskSurvey surveyDisk(DiskImage& image, int SPX) {
+    return Walk(image, SPX).run();
 }
 
 std::string ownerLabel(const SectorOwner& owner) {
@@ -274,14 +284,15 @@ std::string ownerLabel(const SectorOwner& owner) {
     return owner.path;
 }
 
-std::string ownerPhrase(const SectorOwner& owner) {
+std::string ownerPhrase(const SectorOwner& owner, int SPX) {
     switch (owner.kind) {
     case SectorOwner::Kind::Boot:
-        return "the boot sectors";
+        return checkText(CheckWord::BootSectors, SPX);
     case SectorOwner::Kind::Vtoc:
-        return "the VTOC";
+        return checkText(CheckWord::TheVtoc, SPX);
     case SectorOwner::Kind::Directory:
-        return owner.path.empty() ? "the root directory" : "the directory " + owner.path;
+        return owner.path.empty() ? checkText(CheckWord::TheRootDirectory, SPX)
+                                  : checkText(CheckWord::TheDirectory, SPX, {owner.path});
     case SectorOwner::Kind::File:
         return owner.path;
     }

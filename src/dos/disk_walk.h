@@ -41,15 +41,18 @@ struct DiskSurvey {
     std::vector<DiskProblem> problems;               // of entries and chains, in walk order
     int files = 0;
     int directories = 0; // sub-directories walked
+    int SPX = 2;         // the language of the texts: 1 German, 2 English
 };
 
-// Walks the disk. Sectors that cannot be read become problems; nothing is thrown.
-DiskSurvey surveyDisk(DiskImage& image);
+// Walks the disk, with the problems' texts in the language SPX (1 German, 2 English).
+// Sectors that cannot be read become problems; nothing is thrown.
+DiskSurvey surveyDisk(DiskImage& image, int SPX = 2);
 
 // A file's or directory's name for a problem's files list: the path, a directory with ">".
 std::string ownerLabel(const SectorOwner& owner);
 
-// The owner in a sentence: "DOS.SYS", "the directory GAMES", "the root directory", "the VTOC".
-std::string ownerPhrase(const SectorOwner& owner);
+// The owner after "used by": "DOS.SYS", "the directory GAMES", "the root directory",
+// "the VTOC"; in German as it follows "von".
+std::string ownerPhrase(const SectorOwner& owner, int SPX);
 
 } // namespace plinth

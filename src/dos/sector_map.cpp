@@ -1,5 +1,7 @@
 #include "dos/sector_map.h"
 
+#include "dos/check_words.h"
+
 #include <algorithm>
 
 namespace plinth {
@@ -20,6 +22,20 @@ SectorKind ownerKind(SectorOwner::Kind kind) {
         return SectorKind::File;
     }
     return SectorKind::File;
+}
+
+// A sector without uses is free, lost, reserved or, on a disk without a VTOC, not mapped.
+CheckWord unusedWord(SectorKind kind) {
+    switch (kind) {
+    case SectorKind::Free:
+        return CheckWord::FreeWord;
+    case SectorKind::Lost:
+        return CheckWord::LostWord;
+    case SectorKind::Reserved:
+        return CheckWord::ReservedWord;
+    default:
+        return CheckWord::NotMapped;
+    }
 }
 
 std::string range(std::int32_t first, std::int32_t last) {
@@ -83,26 +99,28 @@ std::vector<SectorMap::Run> SectorMap::runs() const {
 }
 
 std::string SectorMap::runText(const Run& run, std::string_view of) const {
-    if (run.uses.empty())
-        return std::string(run.kind == SectorKind::Unmapped ? "not mapped"
-                                                            : sectorKindName(run.kind));
+    const int SPX = survey_.SPX;
+    if (run.uses.empty()) return checkText(unusedWord(run.kind), SPX);
     std::string text;
     for (const SectorUse& use : run.uses) {
         const SectorOwner& o = owner(use);
         if (!text.empty()) text += ", ";
         switch (o.kind) {
         case SectorOwner::Kind::Boot:
-            text += "boot";
+            text += checkText(CheckWord::BootWord, SPX);
             break;
         case SectorOwner::Kind::Vtoc:
-            text += "VTOC";
+            text += checkText(CheckWord::VtocWord, SPX);
             break;
         case SectorOwner::Kind::Directory:
-            text += o.path.empty() ? "root directory" : "directory " + o.path;
+            text += o.path.empty() ? checkText(CheckWord::RootDirectoryWord, SPX)
+                                   : checkText(CheckWord::DirectoryWord, SPX, {o.path});
             break;
         case SectorOwner::Kind::File:
-            text += "file " + o.path + " " + range(use.index, use.index + (run.last - run.first)) +
-                    std::string(of) + std::to_string(o.length);
+            text += checkText(CheckWord::FileWord, SPX,
+                              {o.path, range(use.index, use.index + (run.last - run.first)),
+                               of.empty() ? checkText(CheckWord::Of, SPX) : std::string(of),
+                               std::to_string(o.length)});
             break;
         }
     }

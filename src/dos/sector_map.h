@@ -18,7 +18,10 @@ enum class SectorKind { Boot, Vtoc, Directory, File, Free, Lost, Reserved, Unmap
 class SectorMap {
   public:
     explicit SectorMap(DiskSurvey survey) : survey_(std::move(survey)) {}
-    static SectorMap of(DiskImage& image) { return SectorMap(surveyDisk(image)); }
+    // The texts in the language SPX (1 German, 2 English).
+    static SectorMap of(DiskImage& image, int SPX = 2) {
+        return SectorMap(surveyDisk(image, SPX));
+    }
 
     const DiskSurvey& survey() const { return survey_; }
     std::int32_t sectors() const { return survey_.sectors; }
@@ -31,8 +34,8 @@ class SectorMap {
     // By its first use; unused sectors by the VTOC (Unmapped on a disk without one).
     SectorKind kind(std::int32_t n) const;
     // Sector n in words: "boot", "file DOS.SYS 3 of 39", "directory GAMES", "free", ...;
-    // of is " of " or the window's word for it.
-    std::string describe(std::int32_t n, std::string_view of = " of ") const;
+    // of is the window's word for " of ", or empty for the map's own.
+    std::string describe(std::int32_t n, std::string_view of = {}) const;
 
     // Neighbouring sectors of one kind, used by the same owners, a file's in chain order.
     struct Run {
@@ -42,7 +45,7 @@ class SectorMap {
         std::vector<SectorUse> uses; // of the first sector
     };
     std::vector<Run> runs() const;
-    std::string runText(const Run& run, std::string_view of = " of ") const;
+    std::string runText(const Run& run, std::string_view of = {}) const;
     // One line a run: the sectors ("4-42"), then runText.
     std::vector<std::string> lines() const;
 

@@ -160,7 +160,7 @@ EditorStatus SectorEditor::status(std::string_view of) const {
 
 std::string SectorEditor::sectorUse(std::string_view of) const {
     if (s.SPARTA) return notShown;
-    if (!map_) map_ = SectorMap::of(loadedImage(s));
+    if (!map_ || map_->survey().SPX != s.SPX) map_ = SectorMap::of(loadedImage(s), s.SPX);
     return map_->describe(s.SEK_NR, of);
 }
 

@@ -7,6 +7,7 @@
 #include "dos/filereader.h"
 #include "image/image.h"
 #include "views/basic/basic_listing.h"
+#include "views/columns.h"
 #include "views/directory_view.h"
 #include "views/disassembler.h"
 #include "views/hexdump.h"
@@ -106,7 +107,9 @@ void directoryView(Session& s, ViewResult& view) {
 
 void checkView(Session& s, ViewResult& view) {
     view.captionSuffix = std::string(TX(D_CHECK, 2, s.SPX));
-    view.lines = checkDisk(loadedImage(s)).lines();
+    // The check speaks UTF-8; a view line holds the bytes the view's font shows.
+    for (const std::string& line : checkDisk(loadedImage(s), s.SPX).lines())
+        view.lines.push_back(viewBytes(line));
 }
 
 void dispatch(Session& s, bool BINFILE, ViewResult& view, const PcFile& pcFile) {

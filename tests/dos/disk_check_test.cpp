@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -235,6 +236,75 @@ const CheckCase checkCases[] = {
 INSTANTIATE_TEST_SUITE_P(Disks, DiskCheckLines, ::testing::ValuesIn(checkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same disks checked in German: every sentence, its one and many forms, and the owners
+// as they follow "von".
+struct GermanCase {
+    const char* name; // of a check case
+    std::vector<std::string> lines;
+};
+
+const GermanCase germanCases[] = {
+    {"cleanDos20", {"2 Files, 5 Sektoren belegt, 702 frei, 0 Probleme"}},
+    {"linkPastTheEnd",
+     {"A.DAT: Sektor 6 verweist auf 900, hinter dem Ende der Diskette",
+      "2 Files, 5 Sektoren belegt, 702 frei, 1 Problem"}},
+    {"chainLoops",
+     {"A.DAT: Sektor 4 kommt zweimal in seiner Kette vor",
+      "2 Files, 5 Sektoren belegt, 702 frei, 1 Problem"}},
+    {"wrongFileNumber",
+     {"A.DAT: Sektor 5 trägt die File-Nummer 5, Eintrag 0 erwartet",
+      "2 Files, 5 Sektoren belegt, 702 frei, 1 Problem"}},
+    {"sharedSectors",
+     {"B.DAT: Sektor 5 trägt die File-Nummer 0 (A.DAT), Eintrag 1 erwartet (1 weiterer Sektor "
+      "seiner Kette trägt eine falsche Nummer)",
+      "Sektoren 5-6 werden von A.DAT und B.DAT benutzt",
+      "Sektoren 7-8 sind als belegt markiert, aber kein File benutzt sie",
+      "2 Files, 3 Sektoren belegt, 702 frei, 3 Probleme"}},
+    {"usedButMarkedFree",
+     {"Sektor 7 wird von B.DAT benutzt, ist aber als frei markiert",
+      "2 Files, 5 Sektoren belegt, 703 frei, 1 Problem"}},
+    {"lostSector",
+     {"Sektor 600 ist als belegt markiert, aber kein File benutzt ihn",
+      "2 Files, 5 Sektoren belegt, 701 frei, 1 Problem"}},
+    {"freeCountDiffers",
+     {"die VTOC zählt 700 freie Sektoren, die Karte 702",
+      "2 Files, 5 Sektoren belegt, 702 frei, 1 Problem"}},
+    {"openEntryRunsIntoADeletedFile",
+     {"T.PIC: zum Schreiben offen geblieben (Flag $43)",
+      "T.PIC: Sektor 7 trägt die File-Nummer 1 (das gelöschte B.DAT), Eintrag 2 erwartet (1 "
+      "weiterer Sektor seiner Kette trägt eine falsche Nummer)",
+      "T.PIC: das Verzeichnis nennt 0 Sektoren, die Kette hat 2",
+      "Sektoren 7-8 werden von T.PIC benutzt, sind aber als frei markiert",
+      "2 Files, 5 Sektoren belegt, 704 frei, 4 Probleme"}},
+    {"sectorKeptOutOfUse",
+     {"B.DAT: das Verzeichnis nennt 2 Sektoren, die Kette hat 3",
+      "Sektor 720 wird von B.DAT benutzt, obwohl DOS 2.0 ihn nicht vergibt",
+      "2 Files, 6 Sektoren belegt, 702 frei, 2 Probleme"}},
+    {"noVtoc",
+     {"Sektor 360 enthält keine VTOC von DOS 2.0, 2.5 oder MyDOS",
+      "2 Files, 5 Sektoren belegt, 0 frei, 1 Problem"}},
+    {"subdirectoryIsTheRoot",
+     {"Sektoren 361-368 werden von dem Hauptverzeichnis und dem Verzeichnis LOOP benutzt",
+      "2 Files, 5 Sektoren belegt, 703 frei, 1 Problem"}},
+    {"subdirectoryPastTheEnd",
+     {"LOST: sein Verzeichnissektor 2000 liegt hinter dem Ende der Diskette",
+      "2 Files, 5 Sektoren belegt, 703 frei, 1 Problem"}},
+};
+
+class DiskCheckGerman : public ::testing::TestWithParam<GermanCase> {};
+
+TEST_P(DiskCheckGerman, SaysTheSameInGerman) {
+    const auto found =
+        std::find_if(std::begin(checkCases), std::end(checkCases),
+                     [](const CheckCase& c) { return c.name == std::string(GetParam().name); });
+    ASSERT_NE(found, std::end(checkCases));
+    const auto image = imageOf(found->make());
+    EXPECT_EQ(checkDisk(*image, 1).lines(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, DiskCheckGerman, ::testing::ValuesIn(germanCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DiskCheck, ProblemsNameTheirSectorsAndFiles) {
     Disk disk = twoFiles();
     disk.setEntry(361, 1, rawEntry(0x42, 2, 5, "B       DAT"));
@@ -325,6 +395,20 @@ TEST(SectorMap, RunsOfOneKindOnALine) {
     EXPECT_EQ(map.describe(5), "file A.DAT 2 of 2");
     EXPECT_EQ(map.describe(5, " von "), "file A.DAT 2 von 2");
     EXPECT_EQ(map.describe(700), "lost");
+
+    const SectorMap german = SectorMap::of(*image, 1);
+    EXPECT_EQ(german.lines(), (std::vector<std::string>{
+                                  "1-3         Boot",
+                                  "4-5         File A.DAT 1-2 von 2",
+                                  "6-13        Verzeichnis GAMES",
+                                  "14          File GAMES>B.TXT 1 von 1",
+                                  "15-359      frei",
+                                  "360         VTOC",
+                                  "361-368     Hauptverzeichnis",
+                                  "369-699     frei",
+                                  "700         verloren",
+                                  "701-720     frei",
+                              }));
 }
 
 TEST(SectorMap, ASharedSectorNamesEveryUser) {

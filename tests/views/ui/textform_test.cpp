@@ -153,6 +153,8 @@ class TextFormTest : public QObject {
     void init();
     void cleanup();
 
+    void diskCheckSpeaksTheWindowsLanguage();
+
     void viewsShowTheEngineLines_data();
     void viewsShowTheEngineLines();
     void englishCaptionsAndTexts();
@@ -315,6 +317,28 @@ void TextFormTest::viewsShowTheEngineLines() {
     QVERIFY(form()->TextFeld->isReadOnly());
     QCOMPARE(form()->TextFeld->textCursor().position(), 0);
     QVERIFY(!form()->TextFeld->textCursor().hasSelection());
+}
+
+// The check's German words reach the window with their umlauts, and a language switch
+// changes them at the next opening.
+void TextFormTest::diskCheckSpeaksTheWindowsLanguage() {
+    diskwriter::Disk disk = diskwriter::Disk::singleDensity();
+    disk.addFile("A.DAT", std::string(300, 'a'));
+    disk.sector(360)[3] = 0; // the VTOC counts no free sector
+    disk.sector(360)[4] = 0;
+    diskwriter::writeFile((home->images() + QStringLiteral("/counted.atr")).toStdString(),
+                          disk.atr());
+    THauptForm* w = &windows->HauptForm();
+    QVERIFY(testsupport::highlightImage(*w, *dialogs, *s, home->images(), "counted.atr"));
+    w->PcListDblClick();
+    w->MenuItemDiskCheck->trigger();
+    QCOMPARE(memo(),
+             QStringList({QStringLiteral("die VTOC zählt 0 freie Sektoren, die Karte 704"),
+                          QStringLiteral("1 File, 3 Sektoren belegt, 704 frei, 1 Problem")}));
+    s->SPX = 2;
+    w->MenuItemDiskCheck->trigger();
+    QCOMPARE(memo(), QStringList({QStringLiteral("the VTOC counts 0 free sectors, the map 704"),
+                                  QStringLiteral("1 file, 3 sectors used, 704 free, 1 problem")}));
 }
 
 void TextFormTest::englishCaptionsAndTexts() {
