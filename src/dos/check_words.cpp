@@ -50,7 +50,8 @@ constexpr std::array<Pattern, 50> patterns{{
      "%1 is marked used but no file uses it"},
     {"%1 sind als belegt markiert, aber kein File benutzt sie",
      "%1 are marked used but no file uses them"},
-    {"die VTOC zählt %1 freie Sektoren, die Karte %2", "the VTOC counts %1 free sectors, the map %2"},
+    {"die VTOC zählt %1 freie Sektoren, die Karte %2",
+     "the VTOC counts %1 free sectors, the map %2"},
     {"%1, %2, %3 frei, %4", "%1, %2, %3 free, %4"},
     {"%1 File", "%1 file"},
     {"%1 Files", "%1 files"},
@@ -82,13 +83,14 @@ std::string checkText(CheckWord word, int SPX, std::initializer_list<std::string
     const std::string_view text = SPX == 1 ? pattern.de : pattern.en;
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t k = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : values.size();
-        if (text[i] == '%' && k < values.size()) {
-            out += values.begin()[k];
-            ++i;
-        } else {
+        const bool placeholder = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
+                                 std::size_t(text[i + 1] - '1') < values.size();
+        if (!placeholder) {
             out += text[i];
+            continue;
         }
+        out += values.begin()[text[i + 1] - '1'];
+        ++i;
     }
     return out;
 }

@@ -10,9 +10,9 @@ namespace plinth {
 namespace {
 
 std::string sectorsText(std::int32_t first, std::int32_t last, int SPX) {
-    return first == last ? checkText(CheckWord::OneSector, SPX, {std::to_string(first)})
-                         : checkText(CheckWord::Sectors, SPX,
-                                     {std::to_string(first), std::to_string(last)});
+    return first == last
+               ? checkText(CheckWord::OneSector, SPX, {std::to_string(first)})
+               : checkText(CheckWord::Sectors, SPX, {std::to_string(first), std::to_string(last)});
 }
 
 // "A", "A and B", "A, B and C".
@@ -139,12 +139,12 @@ DiskCheck checkDisk(const SectorMap& map) {
     check.freeSectors = survey.vtoc->mapFree();
     check.countedFree = survey.vtoc->countedFree;
     if (check.freeSectors != check.countedFree)
-        check.problems.push_back({ProblemKind::FreeCount,
-                                  {},
-                                  {},
-                                  checkText(CheckWord::FreeCount, check.SPX,
-                                            {std::to_string(check.countedFree),
-                                             std::to_string(check.freeSectors)})});
+        check.problems.push_back(
+            {ProblemKind::FreeCount,
+             {},
+             {},
+             checkText(CheckWord::FreeCount, check.SPX,
+                       {std::to_string(check.countedFree), std::to_string(check.freeSectors)})});
     return check;
 }
 
@@ -153,12 +153,13 @@ DiskCheck checkDisk(DiskImage& image, int SPX) {
 }
 
 std::string DiskCheck::summary() const {
-    return checkText(CheckWord::Summary, SPX,
-                     {counted(files, CheckWord::FileOne, CheckWord::FileMany, SPX),
-                      counted(usedSectors, CheckWord::SectorUsedOne, CheckWord::SectorUsedMany, SPX),
-                      std::to_string(freeSectors),
-                      counted(static_cast<int>(problems.size()), CheckWord::ProblemOne,
-                              CheckWord::ProblemMany, SPX)});
+    return checkText(
+        CheckWord::Summary, SPX,
+        {counted(files, CheckWord::FileOne, CheckWord::FileMany, SPX),
+         counted(usedSectors, CheckWord::SectorUsedOne, CheckWord::SectorUsedMany, SPX),
+         std::to_string(freeSectors),
+         counted(static_cast<int>(problems.size()), CheckWord::ProblemOne, CheckWord::ProblemMany,
+                 SPX)});
 }
 
 std::vector<std::string> DiskCheck::lines() const {

@@ -232,9 +232,9 @@ class Walk {
 
     void pastEnd(const std::string& path, std::int32_t previous, std::int32_t n) {
         const std::string where =
-            previous == 0 ? words(CheckWord::FirstSectorOutside, {std::to_string(n), outside(n)})
-                          : words(CheckWord::LinksPastTheEnd,
-                                  {std::to_string(previous), std::to_string(n)});
+            previous == 0
+                ? words(CheckWord::FirstSectorOutside, {std::to_string(n), outside(n)})
+                : words(CheckWord::LinksPastTheEnd, {std::to_string(previous), std::to_string(n)});
         problem(ProblemKind::PastEnd, {previous == 0 ? n : previous}, {path}, path + ": " + where);
     }
 

@@ -19,9 +19,7 @@ class SectorMap {
   public:
     explicit SectorMap(DiskSurvey survey) : survey_(std::move(survey)) {}
     // The texts in the language SPX (1 German, 2 English).
-    static SectorMap of(DiskImage& image, int SPX = 2) {
-        return SectorMap(surveyDisk(image, SPX));
-    }
+    static SectorMap of(DiskImage& image, int SPX = 2) { return SectorMap(surveyDisk(image, SPX)); }
 
     const DiskSurvey& survey() const { return survey_; }
     std::int32_t sectors() const { return survey_.sectors; }
