@@ -32,6 +32,18 @@ std::string rightAligned(std::int64_t VALUE, std::size_t WIDTH) {
 
 void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH) {
     char digits[24];
+    const auto n = static_cast<std::size_t>(putRightAligned(digits, VALUE, 0) - digits);
+    if (n < WIDTH) line.append(WIDTH - n, ' ');
+    line.append(digits, n);
+}
+
+void appendHex(std::string& line, unsigned VALUE, int DIGITS) {
+    char digits[8];
+    line.append(digits, putHex(digits, VALUE, DIGITS));
+}
+
+char* putRightAligned(char* out, std::int64_t VALUE, std::size_t WIDTH) {
+    char digits[24];
     std::size_t n = 0;
     const bool negative = VALUE < 0;
     auto magnitude = static_cast<std::uint64_t>(negative ? -VALUE : VALUE);
@@ -40,14 +52,17 @@ void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH
         magnitude /= 10;
     } while (magnitude != 0);
     if (negative) digits[n++] = '-';
-    if (n < WIDTH) line.append(WIDTH - n, ' ');
+    for (std::size_t pad = n; pad < WIDTH; ++pad)
+        *out++ = ' ';
     while (n > 0)
-        line += digits[--n];
+        *out++ = digits[--n];
+    return out;
 }
 
-void appendHex(std::string& line, unsigned VALUE, int DIGITS) {
+char* putHex(char* out, unsigned VALUE, int DIGITS) {
     for (int shift = 4 * (DIGITS - 1); shift >= 0; shift -= 4)
-        line += hexDigit(VALUE >> shift);
+        *out++ = hexDigit(VALUE >> shift);
+    return out;
 }
 
 std::string viewBytes(std::string_view utf8) {

@@ -14,8 +14,14 @@ std::string rightAligned(std::int64_t VALUE, std::size_t WIDTH);
 // concatenate the helpers' temporary strings.
 void appendRightAligned(std::string& line, std::int64_t VALUE, std::size_t WIDTH);
 
-// VALUE as DIGITS upper-case hex digits with leading zeros, as DEZTOHEX makes them.
+// VALUE as DIGITS upper-case hex digits with leading zeros, as DEZTOHEX makes them; at most
+// eight digits.
 void appendHex(std::string& line, unsigned VALUE, int DIGITS);
+
+// The same two written at out, which has room for them (20 characters or WIDTH, DIGITS);
+// return the end. For a line built in a buffer of its own.
+char* putRightAligned(char* out, std::int64_t VALUE, std::size_t WIDTH);
+char* putHex(char* out, unsigned VALUE, int DIGITS);
 
 // The upper-case hex digit of VALUE's low four bits.
 constexpr char hexDigit(unsigned VALUE) {

@@ -34,26 +34,10 @@ constexpr ByteCells BYTE_CELLS = makeByteCells();
 
 // The head "    K - AAAA: ", K right-aligned in five columns, into out; returns its end.
 char* putHead(char* out, std::int32_t K, std::uint16_t AD) {
-    char digits[12];
-    std::size_t n = 0;
-    auto magnitude = static_cast<std::uint32_t>(K < 0 ? -std::int64_t{K} : K);
-    do {
-        digits[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (K < 0) digits[n++] = '-';
-    for (std::size_t pad = n; pad < 5; ++pad)
-        *out++ = ' ';
-    while (n > 0)
-        *out++ = digits[--n];
-    *out++ = ' ';
-    *out++ = '-';
-    *out++ = ' ';
-    for (int shift = 12; shift >= 0; shift -= 4)
-        *out++ = hexDigit(AD >> shift);
-    *out++ = ':';
-    *out++ = ' ';
-    return out;
+    out = putRightAligned(out, K, 5);
+    out = std::copy_n(" - ", 3, out);
+    out = putHex(out, AD, 4);
+    return std::copy_n(": ", 2, out);
 }
 
 // Writes the line of HEXZEILE to out, which has room for LINE_CAPACITY characters; returns
